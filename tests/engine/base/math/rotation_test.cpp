@@ -9,7 +9,7 @@ TEST(Rotation, EulerAnglesApplyAboutZThenXThenY) {
     EXPECT_THAT(FromEuler({0, 90, 0}) * kForward, IsNear(kRight));
     EXPECT_THAT(FromEuler({90, 0, 0}) * kForward, IsNear(-kUp));
     EXPECT_THAT(FromEuler({90, 90, 90}) * kRight, IsNear(kRight));
-    for (const Vec3 angles : {Vec3(10, 200, 30), Vec3(300, 5, 350), Vec3(90, 40, 0), Vec3(270, 40, 0)}) {
+    for (const Vec3& angles : {Vec3(10, 200, 30), Vec3(300, 5, 350), Vec3(90, 40, 0), Vec3(270, 40, 0)}) {
         EXPECT_THAT(ToEuler(FromEuler(angles)), IsNear(angles, 0.05f));
     }
 }
