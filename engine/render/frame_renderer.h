@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// What the last picture took.
+struct DrawStatistics {
+    int drawCalls = 0;
+    /// Sent for the cameras, after culling.
+    int triangles = 0;
+    int shadowTriangles = 0;
+};
+
+/// Draws the running engine's cameras and draw queue. It is the only way to the graphics card: an OpenGL ES 3.0
+/// context must be current for as long as it lives. The context's own surface needs no depth buffer and must not be
+/// multisampled. It may outlive a run, and subscribes to nothing: whoever owns the window calls `Draw`, normally from
+/// the frame's Draw stage, and presents the result.
+class FrameRenderer {
+public:
+    /// Throws `Failure` when the context cannot do what is needed.
+    FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+    ~FrameRenderer();
+
+    /// Draws the scene as it is now onto the context's surface, which is `size` pixels large. Advances nothing.
+    void Draw(Vec2i size);
+
+    /// The last picture. Call it before presenting, which leaves the surface undefined.
+    Bitmap ReadPixels() const;
+    /// Throws `Failure` when the file cannot be written.
+    void WritePng(const std::filesystem::path& path) const { ReadPixels().WritePng(path); }
+
+    const DrawStatistics& Statistics() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+}  // namespace engine
