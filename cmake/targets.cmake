@@ -10,6 +10,14 @@ set(TAUTLINE_PRECOMPILED
     <algorithm> <any> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
     <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
+# Precompiles the headers above and any others given. The compiler's output is never the same twice, so ccache is
+# given a summary of it to compare instead.
+function(tautline_precompile target)
+    target_precompile_headers(${target} PRIVATE ${TAUTLINE_PRECOMPILED} ${ARGN})
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${TAUTLINE_PRECOMPILED} ${ARGN} ${glm_VERSION} ${fmt_VERSION} ${GTest_VERSION}")
+endfunction()
+
 function(tautline_sources out)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
@@ -22,7 +30,7 @@ function(tautline_layer name)
     add_library(${name} STATIC ${sources} ${name}/${name}.h)
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_link_libraries(${name} PUBLIC common ${ARGN})
-    target_precompile_headers(${name} PRIVATE ${TAUTLINE_PRECOMPILED})
+    tautline_precompile(${name})
 endfunction()
 
 # A program: every source in FOLDERS, linked with LIBRARIES and all three layers. The layers go in whole, because
