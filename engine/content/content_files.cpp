@@ -1,9 +1,8 @@
 #include "engine/content/content_files.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "engine/base/files.h"
 #include "engine/base/run_scoped.h"
 #include "engine/content/yaml_parser.h"
 
@@ -58,12 +57,9 @@ const DataNode& ContentFiles::Parse(std::string_view path, const DataNode* asked
     const std::optional<fs::path> location = Locate(path);
     if (!location && askedAt) askedAt->FailUnknown("content file", path, List());
     const std::string fileName = std::string(path).append(kExtension);
-    std::ifstream stream(location.value_or(""), std::ios::binary);
-    if (!stream) throw ContentFailure("{}: there is no such content file, or it cannot be read", fileName);
+    if (!location) throw ContentFailure("{}: there is no such content file", fileName);
 
-    std::ostringstream text;
-    text << stream.rdbuf();
-    DataNode file = ParseYaml(text.str(), fileName);
+    DataNode file = ParseYaml(ReadWholeFile(*location), fileName);
     if (!file.IsMap()) file.Fail("expected an asset, a template or a scene");
     return _parsed.emplace(path, std::move(file)).first->second;
 }

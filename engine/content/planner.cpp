@@ -137,15 +137,18 @@ void Planner::Change(ObjectPlan& object, const DataNode& description) {
 
 void Planner::AddChildren(ObjectPlan& object, const DataNode& list) {
     for (const DataNode& description : list.AsList()) {
-        if (!description.Find("name") && !description.Find("from")) description.Fail("an object needs a 'name' or a 'from'");
+        if (!description.Find("name") && !description.Find("from"))
+            description.Fail("an object needs a 'name' or a 'from'");
         ReadObject(object.AddChild(), description);
     }
 }
 
 void Planner::Override(ObjectPlan& object, const DataNode& entry) {
     const Target target(object, entry.key, entry);
-    if (target.component) return target.component->layers.push_back({&Nest(target.fieldPath, entry), target.object->Depth()});
-    if (const DataNode* from = entry.Find("from")) from->Fail("an object that exists cannot come from another template");
+    if (target.component)
+        return target.component->layers.push_back({&Nest(target.fieldPath, entry), target.object->Depth()});
+    if (const DataNode* from = entry.Find("from"))
+        from->Fail("an object that exists cannot come from another template");
     Change(*target.object, entry);
 }
 

@@ -22,7 +22,8 @@ Object& AsWanted(Object& found, const WantedType& wanted, const DataNode& place)
             if (wanted.accepts(component)) return component;
         }
     }
-    place.Fail(fmt::format("expected a reference to {}, but {} neither is nor has one", wanted.type().name, found.ToString()));
+    place.Fail(
+        fmt::format("expected a reference to {}, but {} neither is nor has one", wanted.type().name, found.ToString()));
 }
 
 }  // namespace

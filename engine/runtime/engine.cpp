@@ -19,17 +19,17 @@ constexpr std::string_view kProjectFile = "project";
 constexpr std::string_view kSettingsFolder = "settings";
 
 /// What the engine must know before it can read any other content.
-struct Project : Asset {
-    static void Describe(TypeBuilder<Project>& type) {
-        type.Field("firstScene", &Project::firstScene);
-        type.Field("layers", &Project::layers);
+struct ProjectFile : Asset {
+    static void Describe(TypeBuilder<ProjectFile>& type) {
+        type.Field("firstScene", &ProjectFile::firstScene);
+        type.Field("layers", &ProjectFile::layers);
     }
 
     std::string firstScene;
     std::vector<std::string> layers;
 };
 
-const RegisterTypes<Project> kTypes;
+const RegisterTypes<ProjectFile> kTypes;
 
 void Run(FrameStage stage) {
     Guarded([stage] { FrameStages::On(stage).Raise(); });
@@ -52,7 +52,7 @@ Engine::~Engine() {
 }
 
 void Engine::ReadProjectFile() {
-    const auto& project = Assets::Load<Project>(kProjectFile);
+    const auto& project = Assets::Load<ProjectFile>(kProjectFile);
     Layer::SetNames(project.layers);
     if (!_firstScene) _firstScene = project.firstScene;
 }

@@ -76,27 +76,28 @@ public:
             requires { { &T::OnFocus } -> std::same_as<WithFlag>; },
             requires { { &T::OnQuit } -> std::same_as<Plain>; },
         };
-        // clang-format on
-        uint32_t hooks = 0;
-        for (size_t hook = 0; hook < std::size(inherited); ++hook) hooks |= uint32_t{!inherited[hook]} << hook;
-        return hooks;
-    }
+// clang-format on
+uint32_t hooks = 0;
+for (size_t hook = 0; hook < std::size(inherited); ++hook) hooks |= uint32_t{!inherited[hook]} << hook;
+return hooks;
+}  // namespace engine
 
 private:
-    friend class HookList;
-    friend class Lifecycle;
-    friend class SceneObject;
+friend class HookList;
+friend class Lifecycle;
+friend class SceneObject;
 
-    SceneObject* _node = nullptr;
-    bool _enabled = true;
-    bool _created = false;
-    /// Between `OnEnable` and `OnDisable`.
-    bool _running = false;
-    bool _started = false;
-    bool _onHookLists = false;
-    bool _destroyed = false;
-    bool _mayHaveRoutines = false;
-    std::array<uint32_t, static_cast<size_t>(Hook::Count)> _hookListIndices = {};
-};
+SceneObject* _node = nullptr;
+bool _enabled = true;
+bool _created = false;
+/// Between `OnEnable` and `OnDisable`.
+bool _running = false;
+bool _started = false;
+bool _onHookLists = false;
+bool _destroyed = false;
+bool _mayHaveRoutines = false;
+std::array<uint32_t, static_cast<size_t>(Hook::Count)> _hookListIndices = {};
+}
+;
 
 }  // namespace engine

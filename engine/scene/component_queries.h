@@ -50,14 +50,16 @@ template <class T, class List>
 void SceneObject::CollectComponentsInChildren(List& found, Search search) const {
     CollectComponents<T>(found);
     for (const SceneObject* child : _children) {
-        if (search == Search::IncludeInactive || child->_activeSelf) child->CollectComponentsInChildren<T>(found, search);
+        if (search == Search::IncludeInactive || child->_activeSelf)
+            child->CollectComponentsInChildren<T>(found, search);
     }
 }
 
 template <class T, class List>
 void SceneObject::CollectComponentsInParents(List& found, Search search) const {
     for (const SceneObject* object = this; object; object = object->_parent) {
-        if (search == Search::IncludeInactive || object == this || object->_activeSelf) object->CollectComponents<T>(found);
+        if (search == Search::IncludeInactive || object == this || object->_activeSelf)
+            object->CollectComponents<T>(found);
     }
 }
 

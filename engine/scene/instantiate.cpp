@@ -13,7 +13,8 @@ public:
     explicit TreeCopy(const SceneObject& original) : _root(CopyShape(original, nullptr)) {
         _copies.Seal();
         try {
-            for (const auto& [from, to] : _components) CopyRecord(to->Type(), to->Instance(), from->Instance(), _copies);
+            for (const auto& [from, to] : _components)
+                CopyRecord(to->Type(), to->Instance(), from->Instance(), _copies);
             for (const auto& [from, to] : _components) NotifyLoaded(to->Type(), to->Instance());
         } catch (...) {
             DestroyNow(_root);

@@ -69,7 +69,8 @@ public:
     static std::vector<T*> FindComponents(Search search = Search::ActiveOnly) {
         std::vector<T*> found;
         for (SceneObject* root : AllRoots()) {
-            if (search == Search::IncludeInactive || root->IsActive()) root->CollectComponentsInChildren<T>(found, search);
+            if (search == Search::IncludeInactive || root->IsActive())
+                root->CollectComponentsInChildren<T>(found, search);
         }
         return found;
     }

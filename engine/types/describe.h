@@ -71,7 +71,8 @@ public:
         return *this;
     }
 
-    /// A method that call lists and animation events may call by name. It takes nothing, or one storable value or object.
+    /// A method that call lists and animation events may call by name. It takes nothing, or one storable value or
+    /// object.
     template <class R, class Owner, class... P>
     TypeBuilder& Method(std::string_view name, R (Owner::*method)(P...)) {
         return AddCallable<P...>(name, method);

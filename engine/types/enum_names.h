@@ -27,7 +27,8 @@ template <class Enum>
 std::span<const std::string_view> EnumNames() {
     static constexpr auto kNames = []<int... Values>(std::integer_sequence<int, Values...>) {
         return std::array{SpellEnumerator<static_cast<Enum>(Values)>()...};
-    }(std::make_integer_sequence<int, kEnumNameCount>());
+    }
+    (std::make_integer_sequence<int, kEnumNameCount>());
     return kNames;
 }
 

@@ -11,7 +11,8 @@ void ReadNumber(Number& value, const DataNode& node) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || std::isnan(static_cast<double>(value))) {
-        node.Fail(fmt::format("expected {}, not '{}'", std::is_integral_v<Number> ? "a whole number" : "a number", text));
+        node.Fail(
+            fmt::format("expected {}, not '{}'", std::is_integral_v<Number> ? "a whole number" : "a number", text));
     }
 }
 
@@ -23,7 +24,8 @@ void ReadVector(glm::vec<N, Number>& value, const DataNode& node) {
     } else if (node.IsMap()) {
         for (const DataNode& entry : node.items) {
             const size_t axis = entry.key.size() == 1 ? kAxes.find(entry.key) : std::string_view::npos;
-            if (axis == std::string_view::npos) entry.Fail(fmt::format("'{}' is none of the axes {}", entry.key, kAxes));
+            if (axis == std::string_view::npos)
+                entry.Fail(fmt::format("'{}' is none of the axes {}", entry.key, kAxes));
             ReadValue(value[static_cast<int>(axis)], entry);
         }
     } else {

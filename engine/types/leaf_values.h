@@ -39,7 +39,7 @@ void ReadValue(Rect& value, const DataNode& node);
 void ReadValue(Bounds& value, const DataNode& node);
 
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void ReadValue(Enum& value, const DataNode& node) {
     value = static_cast<Enum>(ReadEnumValue(EnumNames<Enum>(), node));
 }

@@ -13,7 +13,8 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 
-/// The base of scene objects, components and assets. The engine owns them all: keep a `Ref`, and end one with `Destroy`.
+/// The base of scene objects, components and assets. The engine owns them all: keep a `Ref`, and end one with
+/// `Destroy`.
 class Object : public Trackable {
 public:
     Object() = default;

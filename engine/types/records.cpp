@@ -46,7 +46,8 @@ void ReadTypedRecord(const TypeInfo& type, void* instance, const DataNode& node,
 }
 
 const TypeInfo& ChooseType(const TypeInfo& base, const DataNode& node) {
-    if (const DataNode* named = node.Find(kTypeKey)) return TypeRegistry::RequireCreatable(named->AsText(), base, *named);
+    if (const DataNode* named = node.Find(kTypeKey))
+        return TypeRegistry::RequireCreatable(named->AsText(), base, *named);
     if (!base.create) node.Fail(fmt::format("a 'type' must say which kind of {} this is", base.name));
     return base;
 }
@@ -58,7 +59,8 @@ void CopyRecord(const TypeInfo& type, void* to, const void* from, const CopyMap&
 }
 
 void VisitRecords(const TypeInfo& type, void* instance, const RecordVisitor& visit) {
-    type.ForEachField(instance, [&](const BoundField& field) { field.info->valueType->VisitRecords(field.value, visit); });
+    type.ForEachField(instance,
+                      [&](const BoundField& field) { field.info->valueType->VisitRecords(field.value, visit); });
     visit(type, instance);
 }
 

@@ -44,7 +44,8 @@ public:
 template <class T>
 struct StoredValue : TypedValue<T, StoredValue<T>> {
     static constexpr bool kIsLeaf = requires(T & value, const DataNode& node) { ReadValue(value, node); };
-    static_assert(kIsLeaf || requires { &T::Describe; }, "A stored type needs a Describe or a ReadValue");
+    static_assert(
+        kIsLeaf || requires { &T::Describe; }, "A stored type needs a Describe or a ReadValue");
 
     static void ReadTyped(T& value, const DataNode& node, [[maybe_unused]] ReadContext& context) {
         if constexpr (kIsLeaf) {
@@ -151,7 +152,8 @@ struct StoredValue<std::map<Key, T, Less>> : TypedValue<std::map<Key, T, Less>, 
     using Map = std::map<Key, T, Less>;
 
     static void ReadTyped(Map& map, const DataNode& node, ReadContext& context) {
-        for (const DataNode& entry : node.AsMap()) ReadInto(map[ReadAs<Key>(entry.ScalarHere(entry.key))], entry, context);
+        for (const DataNode& entry : node.AsMap())
+            ReadInto(map[ReadAs<Key>(entry.ScalarHere(entry.key))], entry, context);
     }
     static void CopyTyped(Map& to, const Map& from, const CopyMap& copies) {
         to.clear();

@@ -53,7 +53,8 @@ void Lifecycle::Invoke(Component& component, Notification hook) {
 }
 
 bool Lifecycle::ShouldBeActive(const SceneObject& object) {
-    return object._activeSelf && !object._beingDestroyed && (object._parent ? object._parent->_active : !!object._scene);
+    return object._activeSelf && !object._beingDestroyed &&
+           (object._parent ? object._parent->_active : !!object._scene);
 }
 
 void Lifecycle::SetActiveFlags(SceneObject& object, bool active, Batch& affected) {

@@ -141,7 +141,8 @@ public:
 
     bool await_ready() const { return _condition(); }
     void await_suspend(Routine::Frame frame) const {
-        Suspend(frame, {Wait::Kind::Frame, [](const void* self) { return static_cast<const Until*>(self)->await_ready(); }, this});
+        Suspend(frame, {Wait::Kind::Frame,
+                        [](const void* self) { return static_cast<const Until*>(self)->await_ready(); }, this});
     }
     void await_resume() const {}
 
