@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 bool IsWanted(const ColliderLink& link, LayerMask mask, Triggers triggers) {
-    return mask.Contains(link.Owner().Node().GetLayer()) && (triggers == Triggers::Include || !link.Owner().IsTrigger());
+    return mask.Contains(link.Owner().Node().GetLayer()) &&
+           (triggers == Triggers::Include || !link.Owner().IsTrigger());
 }
 
 /// Whether the first `length` of the ray comes within `radius` of the box, judged along each axis.

@@ -125,7 +125,8 @@ void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& position, Forc
     Push(body, weighted / mass, body.SpinFrom(glm::cross(position - WorldCenterOfMass(), weighted)), mode);
 }
 
-void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius, float upwardsModifier, ForceMode mode) {
+void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius, float upwardsModifier,
+                                  ForceMode mode) {
     const Vec3 centerOfMass = WorldCenterOfMass();
     const Bounds bounds = _link->ColliderBounds().value_or(Bounds{centerOfMass, Vec3(0)});
     const float strength = radius > 0 ? Clamp01(1 - glm::distance(bounds.ClosestPoint(center), center) / radius) : 1;

@@ -3,7 +3,7 @@
 #include "engine/base/failure.h"
 #include "engine/physics/world/listeners.h"
 #include "engine/physics/world/physics_world.h"
-#include "engine/scene/instantiate.h"
+#include "engine/scene/destroy.h"
 
 namespace engine {
 namespace {
@@ -73,7 +73,8 @@ void Joint::Connect() {
     const bool holdsToWorld = _connectedBody.Id() == Identity{};
     if (!holdsToWorld && !_connectedBody) return;
     simulation::Body& own = BodyLink::Of(Node().RequireComponent<Rigidbody>()).Simulated();
-    simulation::Body& other = holdsToWorld ? PhysicsWorld::Current().Ground() : BodyLink::Of(*_connectedBody).Simulated();
+    simulation::Body& other =
+        holdsToWorld ? PhysicsWorld::Current().Ground() : BodyLink::Of(*_connectedBody).Simulated();
     if (&own == &other) throw ArgumentFailure("{} is connected to its own body", ToString());
     _constraint->Connect(other, own);
 }
@@ -91,7 +92,7 @@ void Joint::Sync() {
 void Joint::Break() {
     const float force = ForceLoad();
     SetEnabled(false);
-    Destroy(this);
+    Destroy(*this);
     TellListeners<IJointBreakListener>(Node(), [&](auto& listener) { listener.OnJointBroken(*this, force); });
 }
 

@@ -48,7 +48,8 @@ void Body::MeasureShapes() {
     _localCenter = _unitInertia = Vec3(0);
     if (volume > 0) {
         for (const Shape* shape : _shapes) _localCenter += shape->Offset().position * (weight(shape) / volume);
-        for (const Shape* shape : _shapes) _unitInertia += UnitInertiaOf(*shape, _localCenter) * (weight(shape) / volume);
+        for (const Shape* shape : _shapes)
+            _unitInertia += UnitInertiaOf(*shape, _localCenter) * (weight(shape) / volume);
     }
     Place(origin);
 }
@@ -141,7 +142,8 @@ void Body::PrepareSubstep(const Vec3& gravity, float seconds, int substeps) {
     const Vec3 spin = (AngularVelocity() + _angularAcceleration * seconds) * _keptByDrag->y;
     SetAngularVelocity(ClampLength(spin, _settings.maxAngularSpeed));
     _rigid.clearForces();
-    _rigid.applyCentralForce(ToBullet((_settings.usesGravity ? _acceleration + gravity : _acceleration) * _settings.mass));
+    _rigid.applyCentralForce(
+        ToBullet((_settings.usesGravity ? _acceleration + gravity : _acceleration) * _settings.mass));
 }
 
 void Body::Integrate(float seconds) {

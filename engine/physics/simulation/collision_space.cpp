@@ -138,7 +138,8 @@ void CollisionSpace::Collide(btBroadphasePair& pair, Shape& a, Shape& b) {
     btPersistentManifold* before = ManifoldOf(pair);
     if (BoundsMeet(pair)) {
         const auto wrap = [](const btCollisionObject& object) {
-            return btCollisionObjectWrapper(nullptr, object.getCollisionShape(), &object, object.getWorldTransform(), -1, -1);
+            return btCollisionObjectWrapper(nullptr, object.getCollisionShape(), &object, object.getWorldTransform(),
+                                            -1, -1);
         };
         const btCollisionObjectWrapper wrapA = wrap(a._object), wrapB = wrap(b._object);
         if (!pair.m_algorithm) {

@@ -60,7 +60,8 @@ void Constraint::BeginStep(float seconds) {
     if (*_easedTarget == settings.target) return;
     const float mostTurn = kTargetTurnRate * seconds;
     const bool isNear = std::abs(glm::dot(*_easedTarget, settings.target)) >= std::cos(mostTurn / 2);
-    _easedTarget = isNear ? settings.target : RotateTowards(*_easedTarget, settings.target, mostTurn * kRadiansToDegrees);
+    _easedTarget =
+        isNear ? settings.target : RotateTowards(*_easedTarget, settings.target, mostTurn * kRadiansToDegrees);
 }
 
 int Constraint::BuildRows(std::span<Row, Row::kMostPerConstraint> rows, float seconds) const {

@@ -66,8 +66,10 @@ void Solver::Solve(std::span<Body* const> bodies, std::span<btPersistentManifold
         contact->setBodies(rigidOf(a), rigidOf(b));
     }
     _constraints = constraints;
-    solveGroup(_rigids.data(), std::ssize(_rigids), _contacts.data(), std::ssize(_contacts), nullptr, 0, info, nullptr, nullptr);
-    for (size_t i = 0; i < contacts.size(); ++i) contacts[i]->setBodies(_contactShapes[i].first, _contactShapes[i].second);
+    solveGroup(_rigids.data(), std::ssize(_rigids), _contacts.data(), std::ssize(_contacts), nullptr, 0, info, nullptr,
+               nullptr);
+    for (size_t i = 0; i < contacts.size(); ++i)
+        contacts[i]->setBodies(_contactShapes[i].first, _contactShapes[i].second);
     ReportImpulses();
 }
 
@@ -80,7 +82,8 @@ void Solver::convertJoints(btTypedConstraint**, int, const btContactSolverInfo& 
         const int a = getOrInitSolverBody(constraint->A().Rigid(), info.m_timeStep);
         const int b = getOrInitSolverBody(constraint->B().Rigid(), info.m_timeStep);
         const size_t first = used;
-        used += constraint->BuildRows(std::span(_rows).subspan(first).first<Row::kMostPerConstraint>(), info.m_timeStep);
+        used +=
+            constraint->BuildRows(std::span(_rows).subspan(first).first<Row::kMostPerConstraint>(), info.m_timeStep);
         Prepare(_blocks.emplace_back(Block{constraint, a, b, first, used}));
     }
 }
@@ -137,7 +140,8 @@ void Solver::Relax(const Block& block) {
 void Solver::ReportImpulses() {
     for (const Block& block : _blocks) {
         block.constraint->ForgetImpulses();
-        for (size_t i = block.firstRow; i < block.endRow; ++i) block.constraint->TakeImpulse(_rows[i], _readyRows[i].impulse);
+        for (size_t i = block.firstRow; i < block.endRow; ++i)
+            block.constraint->TakeImpulse(_rows[i], _readyRows[i].impulse);
     }
 }
 

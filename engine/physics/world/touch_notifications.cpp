@@ -34,7 +34,8 @@ void TellContact(const Touch& touch, const Phase& phase) {
     auto points = touch.contacts;
     const auto contacts = std::span(points).first(&phase == &kEnd ? 0 : touch.contactCount);
     const auto tell = [&](const Collision& collision) {
-        TellColliderAndBody<IContactListener>(collision.own, [&](auto& listener) { (listener.*phase.onContact)(collision); });
+        TellColliderAndBody<IContactListener>(collision.own,
+                                              [&](auto& listener) { (listener.*phase.onContact)(collision); });
     };
     tell({*touch.a, *touch.b, touch.relativeVelocity, contacts});
     for (ContactPoint& contact : contacts) contact.normal = -contact.normal;
@@ -51,6 +52,10 @@ bool SeekIn(std::span<const Touch>& others, const Touch& touch) {
     return !others.empty() && others.front().key == touch.key && others.front().isTrigger == touch.isTrigger;
 }
 
+bool IsRunning(const Ref<Collider>& collider) {
+    return collider && collider->IsActiveAndEnabled();
+}
+
 bool IsSwitchedOffOverlap(const Touch& touch) {
     return touch.isTrigger && touch.a && touch.b && !(touch.a->IsEnabled() && touch.b->IsEnabled());
 }
@@ -65,7 +70,7 @@ void NotifyTouches(std::span<const Touch> earlier, std::span<const Touch> presen
     for (const Touch& touch : present) {
         if (!SeekIn(earlier, touch)) {
             Tell(touch, kBegin);
-        } else if (!touch.isResting && touch.a->IsActiveAndEnabled() && touch.b->IsActiveAndEnabled()) {
+        } else if (!touch.isResting && IsRunning(touch.a) && IsRunning(touch.b)) {
             Tell(touch, kStay);
         }
     }
