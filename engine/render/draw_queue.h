@@ -6,6 +6,7 @@
 #include "engine/base/callback_list.h"
 #include "engine/base/math/rotation.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/layer.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ class Mesh;
 struct ListPlacement {
     Mat4 toWorld;
     /// Every camera that sees this layer draws the list.
-    int layer = 0;
+    Layer layer;
     /// When set, this camera draws it and no other.
     Ref<const Camera> onlyCamera;
     /// Among a camera's see-through things, higher orders are drawn later; equal ones from far to near.
@@ -54,7 +55,7 @@ struct InstanceBatch {
     /// None is a soft unlit dot for quads, and plain lit white for meshes.
     Ref<const Material> material;
     InstanceFacing facing = InstanceFacing::Camera;
-    int layer = 0;
+    Layer layer;
     /// As `ListPlacement::sortOrder`.
     int sortOrder = 0;
 };

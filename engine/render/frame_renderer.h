@@ -30,7 +30,7 @@ public:
     /// Draws the scene as it is now onto the context's surface, which is `size` pixels large. Advances nothing.
     void Draw(Vec2i size);
 
-    /// The last picture. Call it before presenting, which leaves the surface undefined.
+    /// The last picture.
     Bitmap ReadPixels() const;
     /// Throws `Failure` when the file cannot be written.
     void WritePng(const std::filesystem::path& path) const { ReadPixels().WritePng(path); }

@@ -1,0 +1,92 @@
+#include "engine/render/frame_renderer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/icon_painter.h"
+#include "engine/render/lights.h"
+
+namespace engine {
+namespace {
+
+/// Lists smooth their own edges, so a camera that shows nothing else needs neither samples nor depth.
+bool IsFlat(const ViewContents& contents) {
+    return contents.Solid().empty() && std::ranges::none_of(contents.SeeThrough(), [](const auto& item) {
+               return std::holds_alternative<SurfaceDraw>(item.what);
+           });
+}
+
+}  // namespace
+
+struct FrameRenderer::Parts {
+    void DrawCameras(Vec2i size);
+    void DrawCamera(const Camera& camera, const Lighting& lighting, Vec2i size, bool isLast);
+    void DrawOverlays(Vec2 size);
+
+    DrawStatistics statistics;
+    GpuCopies copies;
+    ListDrawer lists{copies, statistics};
+    ViewDrawer views{copies, lists, statistics};
+    IconPainter icons{views};
+    RenderTarget target;
+    DrawQueue queue;
+    ViewContents contents;
+};
+
+FrameRenderer::FrameRenderer() : _parts(std::make_unique<Parts>()) {}
+
+FrameRenderer::~FrameRenderer() = default;
+
+void FrameRenderer::Draw(Vec2i size) {
+    size = glm::max(size, 1);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    _parts->copies.DropOrphans();
+    _parts->queue.Collect();
+    _parts->icons.PaintWaiting();
+    _parts->statistics = {};
+    _parts->DrawCameras(size);
+    _parts->DrawOverlays(size);
+    _parts->target.Show();
+}
+
+Bitmap FrameRenderer::ReadPixels() const {
+    return _parts->target.Read();
+}
+
+const DrawStatistics& FrameRenderer::Statistics() const {
+    return _parts->statistics;
+}
+
+void FrameRenderer::Parts::DrawCameras(Vec2i size) {
+    const auto cameras = Camera::All();
+    const Lighting lighting = CurrentLighting();
+    target.Begin(size);
+    const bool covered = !cameras.empty() && cameras.front()->Background() != CameraBackground::Keep &&
+                         cameras.front()->Viewport() == Rect{0, 0, 1, 1};
+    if (!covered) ViewDrawer::Open(Rect::FromMinMax({}, size), kBlack);
+    for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, lighting, size, camera == cameras.back());
+}
+
+void FrameRenderer::Parts::DrawCamera(const Camera& camera, const Lighting& lighting, Vec2i size, bool isLast) {
+    const Rect viewport = camera.Viewport().Intersection({0, 0, 1, 1});
+    if (viewport.width <= 0 || viewport.height <= 0) return;
+    const View view = camera.CurrentView();
+    const View sunView = ShadowMap::SunViewFor(view, lighting);
+    contents.Gather(camera, view, lighting.sun.shadowStrength > 0 ? &sunView : nullptr, queue);
+
+    const CameraBackground background = camera.Background();
+    if (isLast && background == CameraBackground::Keep && IsFlat(contents)) target.Resolve();
+    const Rect pixels = Rect::FromMinMax(viewport.Min() * Vec2(size), viewport.Max() * Vec2(size));
+    const auto color = background == CameraBackground::Color ? std::optional(camera.BackgroundColor().WithAlpha(1)) : std::nullopt;
+    views.Draw({view, contents, lighting, pixels, &sunView, background == CameraBackground::Sky, color});
+}
+
+void FrameRenderer::Parts::DrawOverlays(Vec2 size) {
+    target.Resolve();
+    ViewDrawer::Open(Rect::FromMinMax({}, size), std::nullopt);
+    const Mat4 toClip = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1e5f, 1e5f);
+    for (const DrawQueue::Overlay& overlay : queue.Overlays()) lists.Draw(*overlay.list, toClip, false);
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/gl/list_drawer.h"
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/surface_drawer.h"
+
+namespace engine {
+
+/// Draws the contents of one view into the bound framebuffer.
+class ViewDrawer {
+public:
+    struct Pass {
+        const View& view;
+        const ViewContents& contents;
+        const Lighting& lighting;
+        /// Where in the framebuffer.
+        Rect pixels;
+        const View* sunView = nullptr;
+        bool sky = false;
+        /// What to fill the pixels with first, if anything.
+        std::optional<Color> clearColor;
+    };
+
+    ViewDrawer(GpuCopies& copies, ListDrawer& lists, DrawStatistics& statistics)
+        : _lists(lists), _statistics(statistics), _surfaces(copies), _shadows(copies) {}
+
+    void Draw(const Pass& pass);
+
+    /// Confines drawing to those pixels, and clears their depth and, if one is given, their colour.
+    static void Open(const Rect& pixels, const std::optional<Color>& clearColor);
+
+private:
+    void Draw(const ViewContents::Item& item, const View& view);
+
+    ListDrawer& _lists;
+    DrawStatistics& _statistics;
+    SurfaceDrawer _surfaces;
+    ShadowMap _shadows;
+};
+
+}  // namespace engine
