@@ -71,6 +71,16 @@ public:
         return *this;
     }
 
+    /// A stored field that lies inside a plain member: `InnerField<&Camera::_lens, &Lens::nearClip>("nearClip")`.
+    template <auto Outer, auto Inner>
+    TypeBuilder& InnerField(std::string_view name) {
+        using F = std::remove_reference_t<decltype(std::declval<T&>().*Outer.*Inner)>;
+        AddField(name, ValueTypeOf<F>()).access = [](const FieldInfo&, void* instance) -> void* {
+            return &(static_cast<T*>(instance)->*Outer.*Inner);
+        };
+        return *this;
+    }
+
     /// A method that call lists and animation events may call by name. It takes nothing, or one storable value or
     /// object.
     template <class R, class Owner, class... P>

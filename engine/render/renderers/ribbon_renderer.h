@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/curve.h"
-#include "engine/base/gradient.h"
+#include "engine/base/math/curve.h"
+#include "engine/base/math/gradient.h"
 #include "engine/render/renderers/renderer.h"
 
 namespace engine {
