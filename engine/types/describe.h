@@ -126,8 +126,8 @@ public:
 
     /// Runs after each load and each copy, once all fields are filled and all references resolved, before any hook.
     /// It also runs on templates. A failure during a load is reported with the file and line.
-    template <class Owner>
-    TypeBuilder& AfterLoad(void (Owner::*method)()) {
+    template <class Function, class Owner>
+    TypeBuilder& AfterLoad(Function Owner::*method) {
         _info.afterLoad = [method](void* instance) { (static_cast<T*>(instance)->*method)(); };
         return *this;
     }

@@ -155,7 +155,7 @@ MeshData Tube(std::span<const Vec3> path, float startRadius, float endRadius, co
 
 MeshData Quad(Vec2 size) {
     MeshData mesh;
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         mesh.vertices.push_back({{(uv - 0.5f) * size, 0}, -kForward, uv});
     }
     JoinRows(mesh, 2);
