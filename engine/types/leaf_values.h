@@ -5,6 +5,8 @@
 
 #include "engine/base/math/bounds.h"
 #include "engine/base/math/color.h"
+#include "engine/base/math/curve.h"
+#include "engine/base/math/gradient.h"
 #include "engine/base/math/rect.h"
 #include "engine/base/math/rotation.h"
 #include "engine/types/data_node.h"
@@ -37,6 +39,11 @@ void ReadValue(Color& value, const DataNode& node);
 void ReadValue(Rect& value, const DataNode& node);
 /// [centre, size].
 void ReadValue(Bounds& value, const DataNode& node);
+/// One number for a constant, or a list of keys. A key is a value (such keys spread evenly over 0..1) or [time, value],
+/// which are joined by straight lines, or [time, value, inTangent, outTangent].
+void ReadValue(Curve& value, const DataNode& node);
+/// One colour, or a list of keys. A key is a colour (such keys spread evenly over 0..1) or [time, colour].
+void ReadValue(Gradient& value, const DataNode& node);
 
 template <class Enum>
 requires std::is_enum_v<Enum>
