@@ -78,7 +78,8 @@ void FrameRenderer::Parts::DrawCamera(const Camera& camera, const Lighting& ligh
     const CameraBackground background = camera.Background();
     if (isLast && background == CameraBackground::Keep && IsFlat(contents)) target.Resolve();
     const Rect pixels = Rect::FromMinMax(viewport.Min() * Vec2(size), viewport.Max() * Vec2(size));
-    const auto color = background == CameraBackground::Color ? std::optional(camera.BackgroundColor().WithAlpha(1)) : std::nullopt;
+    const auto color =
+        background == CameraBackground::Color ? std::optional(camera.BackgroundColor().WithAlpha(1)) : std::nullopt;
     views.Draw({view, contents, lighting, pixels, &sunView, background == CameraBackground::Sky, color});
 }
 

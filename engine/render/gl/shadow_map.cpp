@@ -23,7 +23,8 @@ View ShadowMap::SunViewFor(const View& camera, const Lighting& lighting) {
     const float radius = distance * 0.56f;
     const float reach = radius * 3;
     const float texel = 2 * radius / kSize;
-    const Vec3 center = glm::inverse(lighting.sunRotation) * (camera.pose.position + camera.Forward() * distance / 2.0f);
+    const Vec3 center =
+        glm::inverse(lighting.sunRotation) * (camera.pose.position + camera.Forward() * distance / 2.0f);
     const Vec3 position = glm::round(center / texel) * texel - kForward * reach;
     return {{lighting.sunRotation * position, lighting.sunRotation},
             {.orthographic = true, .orthographicSize = radius, .nearClip = 0, .farClip = reach + radius * 1.5f},

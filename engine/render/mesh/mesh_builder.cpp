@@ -42,7 +42,8 @@ Vec3 UnitOf(PieceAxis axis) {
 }
 
 std::string OtherSide(std::string name) {
-    for (const auto& [side, other] : {std::pair<std::string_view, std::string_view>{"Left", "Right"}, {"Right", "Left"}}) {
+    for (const auto& [side, other] :
+         {std::pair<std::string_view, std::string_view>{"Left", "Right"}, {"Right", "Left"}}) {
         if (const size_t at = name.find(side); at != std::string::npos) return name.replace(at, side.size(), other);
     }
     return name;
@@ -112,9 +113,11 @@ private:
 
     static MeshData Repeated(const MeshData& one, Mat4 placement, const PieceRepeat& repeat) {
         if (repeat.count < 1 || std::max<size_t>(one.vertices.size(), 1) * repeat.count > kMaxVertices) {
-            throw ArgumentFailure("A piece of {} vertices cannot be repeated {} times", one.vertices.size(), repeat.count);
+            throw ArgumentFailure("A piece of {} vertices cannot be repeated {} times", one.vertices.size(),
+                                  repeat.count);
         }
-        const Quat turn = repeat.around ? AngleAxis(360.0f / repeat.count, UnitOf(*repeat.around)) : FromEuler(repeat.turn);
+        const Quat turn =
+            repeat.around ? AngleAxis(360.0f / repeat.count, UnitOf(*repeat.around)) : FromEuler(repeat.turn);
         const Mat4 step = ComposeMatrix(repeat.step, turn, Vec3(1));
         MeshData copies;
         for (int i = 0; i < repeat.count; ++i, placement = step * placement) copies.Append(one, placement);

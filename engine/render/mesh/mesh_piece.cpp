@@ -55,7 +55,8 @@ void MeshPiece::Describe(TypeBuilder<MeshPiece>& type) {
 }
 
 void MeshPiece::Check() const {
-    if (std::min({size.x, size.y, radius, height, thickness, detail}) <= 0 || std::min({size.z, taper, round, corner}) < 0) {
+    if (std::min({size.x, size.y, radius, height, thickness, detail}) <= 0 ||
+        std::min({size.z, taper, round, corner}) < 0) {
         throw ArgumentFailure("A piece's measures must be positive");
     }
     if (std::min(bands, symmetry) < 1 || sides < 0 || std::max({bands, symmetry, sides}) > 256) {

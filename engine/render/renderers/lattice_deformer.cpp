@@ -10,7 +10,8 @@ const RegisterTypes<LatticeDeformer> kTypes;
 }  // namespace
 
 void LatticeDeformer::GenerateControlPoints(const glm::ivec3& resolution) {
-    if (std::min({resolution.x, resolution.y, resolution.z}) < 1) throw RangeFailure("A lattice needs a point each way");
+    if (std::min({resolution.x, resolution.y, resolution.z}) < 1)
+        throw RangeFailure("A lattice needs a point each way");
     _resolution = resolution;
     _points.resize(static_cast<size_t>(resolution.x) * resolution.y * resolution.z);
     const Vec3 steps = glm::max(resolution - 1, 1);

@@ -14,7 +14,8 @@ public:
     LatticeDeformer() { GenerateControlPoints({2, 2, 2}); }
 
     glm::ivec3 Resolution() const { return _resolution; }
-    /// Spreads that many control points evenly over the cube from -0.5 to 0.5. Throws `RangeFailure` below one each way.
+    /// Spreads that many control points evenly over the cube from -0.5 to 0.5. Throws `RangeFailure` below one each
+    /// way.
     void GenerateControlPoints(const glm::ivec3& resolution);
     /// Both throw `RangeFailure` outside the grid.
     Vec3 ControlPoint(int x, int y, int z) const { return _points[IndexOf(x, y, z)]; }

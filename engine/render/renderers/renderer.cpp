@@ -40,7 +40,8 @@ int Renderer::SlotCount() const {
 
 void Renderer::CheckSlot(int slot) const {
     // The first slot is always there, and asking about the others builds the mesh.
-    if (slot < 0 || (slot > 0 && slot >= SlotCount())) throw RangeFailure("{} has no material slot {}", ToString(), slot);
+    if (slot < 0 || (slot > 0 && slot >= SlotCount()))
+        throw RangeFailure("{} has no material slot {}", ToString(), slot);
 }
 
 Material& Renderer::SharedMaterial(int slot) const {

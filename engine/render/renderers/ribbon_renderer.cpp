@@ -38,13 +38,17 @@ PlacedMesh RibbonRenderer::CurrentShape(const View& view, MeshData& scratch) con
         const Vec3 point = WorldPoint(i);
         const Vec3 previous = WorldPoint(i > 0 ? i - 1 : 0);
         along += glm::distance(previous, point);
-        const Vec3 facing = Normalized(_alignment == LineAlignment::View ? view.TowardsViewer(point) : Node().Forward());
+        const Vec3 facing =
+            Normalized(_alignment == LineAlignment::View ? view.TowardsViewer(point) : Node().Forward());
         const Vec3 side = Normalized(glm::cross(facing, WorldPoint(std::min(i + 1, last)) - previous));
         const float share = along / length;
-        const float u = _textureMode == LineTextureMode::Stretch ? share : _textureMode == LineTextureMode::Tile ? along : static_cast<float>(i);
+        const float u = _textureMode == LineTextureMode::Stretch ? share
+                        : _textureMode == LineTextureMode::Tile  ? along
+                                                                 : static_cast<float>(i);
         for (const float v : {0.0f, 1.0f}) {
             const Vec3 outward = side * (1 - 2 * v);
-            scratch.vertices.push_back({point + outward * (WidthAt(share) / 2), outward + facing * 0.6f, {u, v}, _colors.Evaluate(share)});
+            scratch.vertices.push_back(
+                {point + outward * (WidthAt(share) / 2), outward + facing * 0.6f, {u, v}, _colors.Evaluate(share)});
         }
         const uint32_t n = 2 * i;
         if (i > 0) scratch.Slot(0).insert(scratch.Slot(0).end(), {n - 2, n - 1, n, n - 1, n + 1, n});

@@ -25,7 +25,8 @@ void TrailRenderer::OnLateFrame() {
     // The tail slides towards the next mark, so that it does not shorten in jumps.
     Mark& tail = _marks.front();
     const Mark next = _marks.size() > 1 ? _marks[1] : Mark{position};
-    if (tail.age > _lifetime) tail = {Lerp(tail.position, next.position, InverseLerp(tail.age, next.age, _lifetime)), _lifetime};
+    if (tail.age > _lifetime)
+        tail = {Lerp(tail.position, next.position, InverseLerp(tail.age, next.age, _lifetime)), _lifetime};
 }
 
 void TrailRenderer::OnDisable() {

@@ -51,8 +51,8 @@ class Brush {
 public:
     Brush(const TextureLayer& layer, Vec2 pixels)
         : _layer(layer), _unturn(glm::mat3_cast(AngleAxis(-layer.turn, kForward))) {
-        const bool pattern =
-            layer.shape == LayerShape::Stripes || layer.shape == LayerShape::Checker || layer.shape == LayerShape::Noise;
+        const bool pattern = layer.shape == LayerShape::Stripes || layer.shape == LayerShape::Checker ||
+                             layer.shape == LayerShape::Noise;
         _tiles = pattern ? Vec2(1) : glm::max(layer.count, 1.0f);
         const Vec2 tilePixels = pixels / _tiles;
         _aspect = {tilePixels.x / tilePixels.y, 1};
@@ -77,7 +77,8 @@ private:
                                                           : (_layer.fade == LayerFade::Up ? point.y : point.x) + 0.5f;
         const float position = Clamp01(t) * static_cast<float>(colors.size() - 1);
         const auto index = ToInt<size_t>(position);
-        return Lerp(colors[index], colors[std::min(index + 1, colors.size() - 1)], position - static_cast<float>(index));
+        return Lerp(colors[index], colors[std::min(index + 1, colors.size() - 1)],
+                    position - static_cast<float>(index));
     }
 
     float Distance(Vec2 uv, Vec2 local) const {
@@ -95,7 +96,8 @@ private:
                        std::max(glm::length(periods), 1e-6f);
             case LayerShape::Checker: {
                 const Vec2 cell = uv * _layer.count;
-                const Vec2 to = Vec2(StripeDistance(cell.x, 0.5f), StripeDistance(cell.y, 0.5f)) / glm::max(periods, 1e-6f);
+                const Vec2 to =
+                    Vec2(StripeDistance(cell.x, 0.5f), StripeDistance(cell.y, 0.5f)) / glm::max(periods, 1e-6f);
                 return std::min(std::abs(to.x), std::abs(to.y)) * Sign(to.x * to.y);
             }
             default: return -kInfinity;

@@ -33,7 +33,8 @@ Mat4 ToWorld(const DrawInstance& instance, InstanceFacing facing, const View& vi
         return ComposeMatrix(instance.position, view.pose.rotation * instance.rotation, instance.size);
     }
     const Vec3 away = ProjectOnPlane(-view.TowardsViewer(instance.position), along);
-    return ComposeMatrix(instance.position, LookRotation(away, along), instance.size + kUp * glm::length(instance.stretch));
+    return ComposeMatrix(instance.position, LookRotation(away, along),
+                         instance.size + kUp * glm::length(instance.stretch));
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ public:
     std::span<const Item> Solid() const { return _solid; }
     std::span<const Item> SeeThrough() const { return _seeThrough; }
     /// None when nothing in view takes shadows.
-    std::span<const SurfaceDraw> ShadowCasters() const { return std::span(_casters).first(_shadowed ? _casters.size() : 0); }
+    std::span<const SurfaceDraw> ShadowCasters() const {
+        return std::span(_casters).first(_shadowed ? _casters.size() : 0);
+    }
 
 private:
     void Add(const InstanceBatch& batch, const View& view);

@@ -92,7 +92,8 @@ MeshData PlainShape(const MeshPiece& piece, const Tessellation& tessellation) {
     switch (piece.shape) {
         case PieceShape::Group: break;
         case PieceShape::Box: return BoxShape(piece, tessellation);
-        case PieceShape::Sphere: return Turned(piece, SphereProfile(piece.radius, piece.sides ? piece.sides : sides), sides);
+        case PieceShape::Sphere:
+            return Turned(piece, SphereProfile(piece.radius, piece.sides ? piece.sides : sides), sides);
         case PieceShape::Capsule: return Turned(piece, CapsuleProfile(piece, sides), sides);
         case PieceShape::Cylinder: return Turned(piece, CylinderProfile(piece, piece.taper, tessellation), sides);
         case PieceShape::Cone: return Turned(piece, CylinderProfile(piece, 0, tessellation), sides);

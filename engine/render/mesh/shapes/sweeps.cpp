@@ -67,8 +67,8 @@ std::vector<Vec3> SmoothCurve(std::span<const Vec3> path, int steps) {
         const Vec3 arriving = i + 2 < path.size() ? (path[i + 2] - from) / 6.0f : (to - from) / 3.0f;
         for (int step = 1; step <= steps; ++step) {
             const float t = static_cast<float>(step) / steps, s = 1 - t;
-            curve.push_back(from * (s * s * s) + (from + leaving) * (3 * s * s * t) + (to - arriving) * (3 * s * t * t) +
-                            to * (t * t * t));
+            curve.push_back(from * (s * s * s) + (from + leaving) * (3 * s * s * t) +
+                            (to - arriving) * (3 * s * t * t) + to * (t * t * t));
         }
     }
     return curve;
@@ -122,13 +122,15 @@ MeshData Extrude(const Contour& outline, const Extrusion& extrusion) {
         for (size_t i = 0; i <= outline.size(); ++i) {
             const ContourPoint& point = outline[i % outline.size()];
             const Vec2 flat = point.Inset(-wall.position.x);
-            mesh.vertices.push_back({{flat, wall.position.y}, {point.normal * wall.normal.x, wall.normal.y}, uvOf(flat)});
+            mesh.vertices.push_back(
+                {{flat, wall.position.y}, {point.normal * wall.normal.x, wall.normal.y}, uvOf(flat)});
         }
     }
     JoinRows(mesh, outline.size() + 1);
     for (const float side : {-1.0f, 1.0f}) {
-        AddFace(mesh, InsetPoints(outline, bevel),
-                [&](Vec2 p) { return MeshVertex{{p, side * extrusion.depth / 2}, kForward * side, uvOf(p)}; });
+        AddFace(mesh, InsetPoints(outline, bevel), [&](Vec2 p) {
+            return MeshVertex{{p, side * extrusion.depth / 2}, kForward * side, uvOf(p)};
+        });
     }
     return mesh;
 }
@@ -145,8 +147,8 @@ MeshData Tube(std::span<const Vec3> path, float startRadius, float endRadius, co
         // Each frame is the one before turned as little as it can be, so that the tube does not wring itself.
         frame = FromToRotation(frame * kForward, curve[std::min(i + 1, last)] - curve[i > 0 ? i - 1 : 0]) * frame;
         for (int step = i == 0 ? -endSteps : 0; step <= (i == last ? endSteps : 0); ++step) {
-            AddTubeRow(mesh, {curve[i], frame}, Lerp(startRadius, endRadius, along[i]), kPi / 2 * step / endSteps, sides,
-                       along[i]);
+            AddTubeRow(mesh, {curve[i], frame}, Lerp(startRadius, endRadius, along[i]), kPi / 2 * step / endSteps,
+                       sides, along[i]);
         }
     }
     JoinRows(mesh, sides + 1);
@@ -167,7 +169,8 @@ MeshData Faceted(const MeshData& smooth) {
     for (const auto& indices : smooth.Slots()) {
         for (size_t i = 0; i < indices.size(); i += 3) {
             const auto at = [&](size_t corner) { return smooth.vertices[indices[i + corner]]; };
-            const Vec3 normal = DirectionOf(glm::cross(at(1).position - at(0).position, at(2).position - at(0).position));
+            const Vec3 normal =
+                DirectionOf(glm::cross(at(1).position - at(0).position, at(2).position - at(0).position));
             for (size_t corner = 0; corner < 3; ++corner) {
                 mesh.Slot(0).push_back(static_cast<uint32_t>(mesh.vertices.size()));
                 mesh.vertices.push_back({at(corner).position, normal, at(corner).uv});
