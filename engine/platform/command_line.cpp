@@ -1,9 +1,9 @@
 #include "engine/platform/command_line.h"
 
-#include <charconv>
 #include <utility>
 
 #include "engine/base/failure.h"
+#include "engine/base/text/number_parse.h"
 
 namespace engine {
 namespace {
@@ -12,10 +12,8 @@ constexpr int kMinSide = 64;
 constexpr int kMaxSide = 8192;
 
 std::optional<int> ParseWithin(std::string_view text, int min, int max) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
-    return value;
+    const std::optional<int> value = ParseInt(text);
+    return value && *value >= min && *value <= max ? value : std::nullopt;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/base/failure.h"
+#include "engine/base/log.h"
 
 namespace engine {
 
@@ -17,6 +18,10 @@ std::filesystem::path Device::UserDataPath(const std::string& application) {
     if (!path) throw Failure("There is no folder for saved games: {}", SDL_GetError());
     // Without the closing separator.
     return std::filesystem::path(path.get()).parent_path();
+}
+
+void Device::OpenInBrowser(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("{} could not be opened: {}", address, SDL_GetError());
 }
 
 }  // namespace engine

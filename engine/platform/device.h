@@ -16,6 +16,9 @@ public:
     /// The folder that the system gives this user for the application's data, made if need be. Throws `Failure` when
     /// there is none.
     static std::filesystem::path UserDataPath(const std::string& application);
+
+    /// Hands an address to the system, with no shell in between. The game uses `Links`, which checks it first.
+    static void OpenInBrowser(const std::string& address);
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/base/run_scoped.h"
 #include "engine/platform/touch_router.h"
+#include "engine/scene/frame_stages.h"
 
 namespace engine {
 namespace {
@@ -20,7 +21,7 @@ using QueuedEvent = std::variant<TouchEvent, KeyEvent, WheelEvent, ReleaseAll>;
 
 class InputWorld : public Trackable {
 public:
-    InputWorld() {}
+    InputWorld() { FrameStages::On(FrameStage::Input).Subscribe(this, &InputWorld::Deliver); }
 
     TouchRouter touches;
     std::vector<KeyEvent> keyEvents;

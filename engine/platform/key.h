@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 namespace engine {
 
 /// The keys that the game can ask about. A phone's back key is `Escape`.
@@ -16,10 +13,5 @@ enum class Key {
 // clang-format on
 
 inline constexpr int kKeyCount = static_cast<int>(Key::F12) + 1;
-
-/// The key's name as it is written above.
-std::string_view KeyName(Key key);
-/// The key of that name, in capitals or not.
-std::optional<Key> FindKey(std::string_view name);
 
 }  // namespace engine

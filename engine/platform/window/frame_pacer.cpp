@@ -11,7 +11,7 @@ float FramePacer::BeginFrame(Clock::time_point now, int framesPerSecond) {
     _due = (onTheBeat ? _due : now) + period;
     _previous = now;
     _started = true;
-    return std::min(std::chrono::duration<float>(elapsed).count(), kLongestFrame);
+    return std::chrono::duration<float>(elapsed).count();
 }
 
 }  // namespace engine

@@ -9,9 +9,6 @@ class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// No frame stands for more than this, so a stall is time that never passed for the game.
-    static constexpr float kLongestFrame = 0.1f;
-
     /// Starts a frame at `now` and gives its length in seconds. The first frame has the nominal length.
     float BeginFrame(Clock::time_point now, int framesPerSecond);
     /// Frames keep to a steady beat: one that began a little late is made up for, but a stall is not.

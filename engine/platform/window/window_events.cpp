@@ -44,9 +44,7 @@ void WindowEvents::Pump() {
 }
 
 void WindowEvents::Wait() {
-    // With a limit, because a signal does not end the wait on every system.
     SDL_WaitEventTimeout(nullptr, 200);
-    Pump();
 }
 
 void WindowEvents::Take(const SDL_Event& event) {

@@ -18,10 +18,10 @@ public:
 
     /// Takes everything that has happened since the last call.
     void Pump();
-    /// Sleeps until something happens, and then pumps.
+    /// Sleeps until something happens, or for a fifth of a second.
     void Wait();
 
-    /// The window was closed, or the process was told to end.
+    /// The window was closed, or a phone is ending the game.
     bool QuitRequested() const { return _quitRequested; }
     /// Minimised, or in a phone's background.
     bool IsHidden() const { return _isHidden; }

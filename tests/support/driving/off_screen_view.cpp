@@ -1,0 +1,16 @@
+#include "tests/support/driving/off_screen_view.h"
+
+namespace engine {
+
+Bitmap OffScreenView::Capture() {
+    const Vec2i size = Screen::Metrics().size;
+    if (!_renderer || _window->Metrics().size != size) {
+        _renderer.reset();
+        _window.emplace(WindowSettings{.size = size, .offScreen = true});
+        _renderer.emplace();
+    }
+    _renderer->Draw(size);
+    return _renderer->ReadPixels();
+}
+
+}  // namespace engine

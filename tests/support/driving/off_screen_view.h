@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/platform/window/window.h"
+#include "engine/render/frame_renderer.h"
+
+namespace engine {
+
+/// Takes pictures of the running engine with no display. The graphics context is made for the first of them.
+class OffScreenView {
+public:
+    /// The world as it is now, at the screen's size. Throws `Failure` where nothing can be drawn.
+    Bitmap Capture();
+    /// Of the last picture.
+    const DrawStatistics& Statistics() const { return _renderer.value().Statistics(); }
+
+private:
+    std::optional<Window> _window;
+    std::optional<FrameRenderer> _renderer;
+};
+
+}  // namespace engine
