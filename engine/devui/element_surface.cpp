@@ -48,7 +48,8 @@ std::optional<Vec2> ElementSurface::Locate(std::string_view nameOrText) {
     for (const Ref<ElementSurface>& surface : *sSurfaces) {
         if (!surface || !surface->HasVisibleChild()) continue;
         surface->LayOut();
-        Element* found = surface->FindIf([&](const Element& e) { return IsCalled(e, nameOrText) && e.IsShownInTree(); });
+        Element* found =
+            surface->FindIf([&](const Element& e) { return IsCalled(e, nameOrText) && e.IsShownInTree(); });
         if (!found) continue;
         if (ScrollElement* scroller = ElementGesture::ScrollerOf(found->Parent())) scroller->Reveal(found->Bounds());
         surface->LayOut();

@@ -25,7 +25,8 @@ using Numbers = std::map<std::string, Number, std::less<>>;
 Number ReadNumber(const std::string& key, const nlohmann::json& json) {
     const double value = json.is_number() ? json.get<double>() : NAN;
     if (json.is_number_integer() && ToInt(value) == value) return ToInt(value);
-    if (json.is_number_float() && std::abs(value) <= std::numeric_limits<float>::max()) return static_cast<float>(value);
+    if (json.is_number_float() && std::abs(value) <= std::numeric_limits<float>::max())
+        return static_cast<float>(value);
     throw Failure("\"{}\" holds no usable number", key);
 }
 

@@ -35,7 +35,8 @@ public:
 
     ScriptedFinger& Finger() { return _finger; }
     Bitmap Capture() { return _view.Capture(); }
-    /// For the choices of commands: seeded like the game's own source but apart from it, so that they do not disturb it.
+    /// For the choices of commands: seeded like the game's own source but apart from it, so that they do not disturb
+    /// it.
     RandomGenerator& Chance() { return _chance; }
 
     /// Whether a message that contains `text` has been logged since the last one found. That one is then used up.

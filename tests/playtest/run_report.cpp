@@ -1,11 +1,10 @@
 #include "tests/playtest/run_report.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <ctime>
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 namespace playtest {
 namespace {

@@ -56,7 +56,11 @@ bool StyleSelector::MatchesFrom(size_t index, const Element& element) const {
 }
 
 void ReadValue(StyleSelector& selector, const DataNode& node) {
- try { selector = StyleSelector(node.AsText()); } catch (const ArgumentFailure& failure) { node.Fail(failure.what()); }
+    try {
+        selector = StyleSelector(node.AsText());
+    } catch (const ArgumentFailure& failure) {
+        node.Fail(failure.what());
+    }
 }
 
 }  // namespace engine
