@@ -18,7 +18,7 @@ public:
     void AddText(std::string_view text);
     /// Numbers, vectors and rotations: values with no padding and no pointers.
     template <class T>
-    requires std::is_trivially_copyable_v<T>
+    requires std::is_trivially_destructible_v<T>
     void Add(const T& value) { AddBytes({reinterpret_cast<const char*>(&value), sizeof(value)}); }
 
 private:
