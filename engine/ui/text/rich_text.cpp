@@ -1,10 +1,10 @@
 #include "engine/ui/text/rich_text.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <utility>
 
+#include "engine/base/text/unicode.h"
 #include "engine/ui/text/icons.h"
 
 namespace engine {
@@ -21,17 +21,9 @@ constexpr std::pair<std::string_view, Color> kNamedColors[] = {
 
 /// Takes the first character off a text that is not empty.
 char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return '?';
-    char32_t code = lead & (0x7Fu >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return '?';
-        code = code << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
+    size_t length = 0;
+    const char32_t code = DecodeUtf8(text, length);
+    text.remove_prefix(length);
     return code;
 }
 

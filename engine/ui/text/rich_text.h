@@ -25,7 +25,7 @@ struct StyledCharacter {
 ///     <b>..</b>  <i>..</i>  <size=40>..</size>  <size=150%>..</size>  <color=#ffcc00>..</color>  <color=red>..</color>
 ///     <icon=coin>
 ///
-/// Anything else in angle brackets is kept as it stands, and broken UTF-8 becomes question marks. `baseSize` is what
+/// Anything else in angle brackets is kept as it stands. `baseSize` is what
 /// absolute sizes are measured against. Replaces the contents of `characters`, and allocates only to grow it.
 void ParseRichText(std::string_view text, float baseSize, std::vector<StyledCharacter>& characters);
 

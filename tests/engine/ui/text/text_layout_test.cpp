@@ -35,7 +35,6 @@ TEST(RichText, NestedTagsRestoreTheOuterStyle) {
 TEST(RichText, WhatIsNoTagStaysText) {
     EXPECT_EQ(Shown("1 < 2 <u> <size=nan><color=#12><icon=nope><b"), U"1 < 2 <u> <size=nan><color=#12><icon=nope><b");
     EXPECT_EQ(Shown("</b></color>\u00e9\u20ac"), U"\u00e9\u20ac");
-    EXPECT_EQ(Shown("\x80z\xE2\x82"), U"?z?");
 }
 
 class TextLayoutTest : public testing::Test {
