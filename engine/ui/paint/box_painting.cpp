@@ -58,6 +58,10 @@ void PaintGloss(const Painter& painter, const Rect& face, const BoxLook& look, f
 
 }  // namespace
 
+Color BoxLook::BorderColorOn(const Color& color) const {
+    return borderColor.value_or(Darkened(color, kBorderDarkness));
+}
+
 Color Darkened(const Color& color, float amount) {
     // Weak channels lose more than strong ones, so yellow turns orange instead of olive.
     const auto darken = [amount](float channel) { return channel * Clamp01(1 - amount * (1.6f - 0.9f * channel)); };
@@ -67,7 +71,7 @@ Color Darkened(const Color& color, float amount) {
 void PaintBox(const Painter& painter, const Rect& rect, const BoxLook& look, const Color& color,
               const Bitmap* texture) {
     const Color bottom = look.bottomColor.value_or(Darkened(color, look.shade));
-    const Color borderColor = look.borderColor.value_or(Darkened(color, kBorderDarkness));
+    const Color borderColor = look.BorderColorOn(color);
     Layer face{rect, look.radius, color, bottom, look.softness, look.border, borderColor, texture};
 
     if (look.shadow > 0) PaintShadow(painter, rect, look, color.a);

@@ -26,6 +26,9 @@ struct BoxLook {
     float shadow = 0;
     Vec2 shadowOffset{0, -10};
     Color shadowColor{0.04f, 0.06f, 0.2f, 0.35f};
+
+    /// The border's colour on a box of that colour.
+    Color BorderColorOn(const Color& color) const;
 };
 
 /// A darker and richer shade; `amount` is 0..1.

@@ -33,4 +33,12 @@ std::optional<char32_t> FindIcon(std::string_view name) {
     return found->code;
 }
 
+void ReadValue(IconCode& icon, const DataNode& node) {
+    icon = {node.IsNull() ? 0 : FindIcon(node.AsText()).value_or(0)};
+    if (icon || node.IsNull()) return;
+    std::vector<std::string> names;
+    for (const NamedIcon& known : kIcons) names.emplace_back(known.name);
+    node.FailUnknown("icon", node.text, names);
+}
+
 }  // namespace engine

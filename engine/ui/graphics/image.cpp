@@ -1,0 +1,67 @@
+#include "engine/ui/graphics/image.h"
+
+#include "engine/render/texture/texture.h"
+#include "engine/ui/paint/text_painting.h"
+
+namespace engine {
+namespace {
+
+const RegisterTypes<Image> kTypes;
+
+Rect FitInside(const Rect& rect, Vec2 proportions) {
+    const Vec2 ratio = rect.Size() / proportions;
+    return AlignInside(rect, proportions * std::min(ratio.x, ratio.y), Anchor::Center);
+}
+
+}  // namespace
+
+void Image::Describe(TypeBuilder<Image>& type) {
+    type.Base<Graphic>();
+    type.Field("texture", &Image::_texture).Field("keepAspect", &Image::_keepAspect).Field("slice", &Image::_slice);
+    type.Field("icon", &Image::_icon);
+    type.Field("fill", &Image::_fillDirection).Field("fillAmount", &Image::_fillAmount);
+    type.Field("radius", &Image::radius).Field("softness", &Image::softness);
+    type.Field("border", &Image::border).Field("borderColor", &Image::borderColor);
+    type.Field("shade", &Image::shade).Field("bottomColor", &Image::bottomColor);
+    type.Field("lip", &Image::lip).Field("gloss", &Image::gloss);
+    type.Field("shadow", &Image::shadow).Field("shadowOffset", &Image::shadowOffset);
+    type.Field("shadowColor", &Image::shadowColor);
+    type.Method("SetFillAmount", &Image::SetFillAmount).Method("SetIcon", &Image::SetIcon);
+}
+
+void Image::SetIcon(std::string_view name) {
+    const std::optional<char32_t> code = FindIcon(name);
+    if (!code && !name.empty()) throw ArgumentFailure("There is no icon named {}", name);
+    _icon = {code.value_or(0)};
+}
+
+void Image::Paint(const Painter& painter, const Rect& rect) const {
+    if (GetColor().a <= 0 && !borderColor && !bottomColor) return;
+    if (_fillAmount >= 1) return PaintWhole(painter, rect);
+    if (!(_fillAmount > 0)) return;
+
+    const PartialFill fill{rect, _fillDirection, _fillAmount};
+    if (!fill.IsRadial() && !_texture && !_icon) return PaintWhole(painter, fill.FilledRect());
+    Painter cutting = painter;
+    cutting.fill = fill;
+    PaintWhole(cutting, rect);
+}
+
+void Image::PaintWhole(const Painter& painter, const Rect& rect) const {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    if (_icon) return PaintIcon(painter, FitInside(rect, Vec2(1)));
+    if (!_texture) return PaintBox(painter, rect, *this, GetColor(), nullptr);
+    if (_slice > 0) return PaintSliced(painter, rect, _texture->Pixels(), _slice, GetColor());
+    PaintBox(painter, _keepAspect ? FitInside(rect, _texture->Size()) : rect, *this, GetColor(), &_texture->Pixels());
+}
+
+void Image::PaintIcon(const Painter& painter, const Rect& rect) const {
+    const PlacedGlyph glyph{{.code = _icon.code, .isIcon = true}, rect.Min(), rect.width};
+    const GlyphLook look{.outline = border / rect.width,
+                         .outlineColor = BorderColorOn(GetColor().WithAlpha(1)),
+                         .shadow = lip / rect.width,
+                         .shade = shade};
+    PaintGlyphs(painter, std::span(&glyph, 1), look, GetColor());
+}
+
+}  // namespace engine

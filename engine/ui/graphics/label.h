@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/paint/text_painting.h"
+
+namespace engine {
+
+/// Rich text (see `ParseRichText`) in its object's rectangle. The members of `TextFormat` and `GlyphLook` may be
+/// changed at any time. The text is set in lines only when it is drawn or measured after a change.
+class Label : public Graphic, public TextFormat, public GlyphLook {
+public:
+    Label() : Graphic(false) {}
+    static void Describe(TypeBuilder<Label>& type);
+
+    const std::string& Text() const { return _text; }
+    void SetText(std::string_view text);
+
+    /// The text as it is set in the present rectangle.
+    const TextLayout& Layout() const;
+
+    void Paint(const Painter& painter, const Rect& rect) const override;
+
+private:
+    const TextLayout& LayoutIn(const Rect& rect) const;
+
+    std::string _text;
+
+    mutable TextLayout _layout;
+    /// What `_layout` was made for; no format when the text has changed since.
+    mutable std::optional<TextFormat> _laidOutFormat;
+    mutable Rect _laidOutRect;
+};
+
+}  // namespace engine
