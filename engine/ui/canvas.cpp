@@ -1,7 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/platform/screen.h"
-#include "engine/render/view/camera.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_world.h"
 #include "engine/ui/graphics/tree_painting.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/run_scoped.h"
-#include "engine/render/view/camera.h"
+#include "engine/render/camera.h"
 #include "engine/scene/frame_stages.h"
 #include "engine/ui/layout/child_layout.h"
 

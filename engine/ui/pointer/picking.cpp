@@ -4,7 +4,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
-#include "engine/render/view/camera.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_world.h"
 #include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/graphics/clip_mask.h"

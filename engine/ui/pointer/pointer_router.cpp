@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
-#include "engine/render/view/camera.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer/picking.h"
 
