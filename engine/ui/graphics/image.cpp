@@ -1,6 +1,7 @@
 #include "engine/ui/graphics/image.h"
 
 #include "engine/render/texture/texture.h"
+#include "engine/ui/layout/anchor.h"
 #include "engine/ui/paint/text_painting.h"
 
 namespace engine {

@@ -12,7 +12,7 @@ const RegisterTypes<Label> kTypes;
 void Label::Describe(TypeBuilder<Label>& type) {
     type.Base<Graphic>();
     type.Field("text", &Label::_text).Shorthand("text");
-    type.Field("size", &Label::size).Field("align", &Label::align);
+    type.Field("size", &Label::size).Field("align", &Label::_align).AfterLoad(&Label::ApplyAlign);
     type.Field("wrap", &Label::wrap).Field("shrinkToFit", &Label::shrinkToFit).Field("richText", &Label::richText);
     type.Field("lineHeight", &Label::lineHeight).Field("letterSpacing", &Label::letterSpacing);
     type.Field("outline", &Label::outline).Field("outlineColor", &Label::outlineColor);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/anchor.h"
 #include "engine/ui/paint/text_painting.h"
 
 namespace engine {
@@ -23,9 +24,12 @@ public:
     void Paint(const Painter& painter, const Rect& rect) const override;
 
 private:
+    void ApplyAlign() { alignment = SharesOf(_align); }
     const TextLayout& LayoutIn(const Rect& rect) const;
 
     std::string _text;
+    /// How content names the alignment.
+    Anchor _align = Anchor::Center;
 
     mutable TextLayout _layout;
     /// What `_layout` was made for; no format when the text has changed since.

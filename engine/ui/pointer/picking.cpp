@@ -55,7 +55,7 @@ std::optional<Vec2> UiPicking::ScreenToLocal(const SceneObject& object, Vec2 poi
     const Ray sight = camera ? camera->ScreenPointToRay(point) : Ray(Vec3(point, 0), kForward);
     const Mat4& toWorld = object.LocalToWorld();
     // Solves origin + distance * direction = position + x * right + y * up.
-    const Mat3 axes(Vec3(toWorld[0]), Vec3(toWorld[1]), -sight.direction);
+    const Mat3 axes{Vec3(toWorld[0]), Vec3(toWorld[1]), -sight.direction};
     if (std::abs(glm::determinant(axes)) < 1e-20f) return std::nullopt;
     const Vec3 solved = glm::inverse(axes) * (sight.origin - object.Position());
     return !camera || solved.z >= 0 ? std::optional(Vec2(solved)) : std::nullopt;

@@ -87,10 +87,10 @@ void TextLayout::Shrink(Vec2 room) {
 void TextLayout::Place(const Rect& box) {
     _glyphs.clear();
     const float capHeight = Font::Letters().CapHeight();
-    float top = AlignInside(box, _extent, _format.align).Max().y;
+    float top = box.y + (box.height - _extent.y) * _format.alignment.y + _extent.y;
     for (const Line& line : _lines) {
         const float middle = top - line.size * _format.lineHeight / 2;
-        float x = AlignInside(box, Vec2(line.width), _format.align).x;
+        float x = box.x + (box.width - line.width) * _format.alignment.x;
         for (size_t i = line.begin; i < line.end; ++i) {
             const StyledCharacter& character = _characters[i];
             const float size = character.scale * _size;

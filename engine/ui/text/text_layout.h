@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/layout/anchor.h"
+#include "engine/base/math/rect.h"
 #include "engine/ui/text/rich_text.h"
 
 namespace engine {
@@ -12,8 +12,8 @@ namespace engine {
 /// How a text is set in its box. Lengths are in the units of the box unless they say ems.
 struct TextFormat {
     float size = 48;
-    /// Where the lines sit in the box.
-    Anchor align = Anchor::Center;
+    /// Where the lines sit in the box: (0, 0) bottom left, (1, 1) top right.
+    Vec2 alignment{0.5f, 0.5f};
     /// Breaks lines between words, or inside a word that is wider than the box.
     bool wrap = false;
     /// Makes a text that does not fit smaller, down to a quarter of its size.

@@ -51,7 +51,7 @@ protected:
 TEST_F(TextLayoutTest, WrapsBetweenWordsAndAlignsEachLine) {
     const float last = WidthOf("three");
     const float width = WidthOf("one two");
-    layout.Set("one two three", {.align = Anchor::TopRight, .wrap = true}, {0, 0, width, 500});
+    layout.Set("one two three", {.alignment = {1, 1}, .wrap = true}, {0, 0, width, 500});
     EXPECT_EQ(layout.LineCount(), 2);
     EXPECT_NEAR(layout.Glyphs()[0].pen.x, 0, 1e-3);
     EXPECT_NEAR(layout.Glyphs()[6].pen.x, width - last, 1e-3);
