@@ -35,9 +35,12 @@ Vec3 VelocityOf(const Shape& shape) {
 }
 
 void MixSurfaces(btPersistentManifold& manifold, const Shape& a, const Shape& b) {
+    const float bounciness = std::max(a.bounciness, b.bounciness);
+    // A point that is solved ahead of the touch brakes the body, and leaves no speed to rebound with.
+    manifold.setContactProcessingThreshold(bounciness > 0 ? 0 : BT_LARGE_FLOAT);
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         manifold.getContactPoint(i).m_combinedFriction = std::sqrt(a.friction * b.friction);
-        manifold.getContactPoint(i).m_combinedRestitution = std::max(a.bounciness, b.bounciness);
+        manifold.getContactPoint(i).m_combinedRestitution = bounciness;
     }
 }
 

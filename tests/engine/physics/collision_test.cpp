@@ -1,3 +1,4 @@
+#include "engine/physics/colliders/mesh_collider.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace engine {
@@ -87,7 +88,7 @@ TEST_F(CollisionTest, ATriggerSeesKinematicAndImmovableCollidersByTheirExactShap
 - {name: post, components: [BoxCollider]}
 - {name: walker, position: [2.2, 2.2, 0], components: [{Rigidbody: {_isKinematic: true}}, BoxCollider, TouchDiary]}
 )");
-    for (const Vec3 place : {Vec3(2.2f, 2.2f, 0), Vec3(2.2f, 0, 0), Vec3(1, 0, 0), Vec3(50, 0, 0), Vec3(0)}) {
+    for (const Vec3& place : {Vec3(2.2f, 2.2f, 0), Vec3(2.2f, 0, 0), Vec3(1, 0, 0), Vec3(50, 0, 0), Vec3(0)}) {
         At("walker").SetPosition(place);
         Simulate(0.1f);
         if (place.y > 0) {
@@ -128,6 +129,23 @@ TEST_F(CollisionTest, CastsHitEachShapeExactlyStraightAfterAMove) {
     ASSERT_TRUE(grazing);
     EXPECT_THAT(grazing->normal, IsNear(Vec3(0, 0.8f, -0.6f), 0.003f));
     EXPECT_FALSE(Physics::CastRay(Ray({3.8f, 20.8f, -9}, kForward)));
+}
+
+TEST_F(CollisionTest, AMeshColliderWrapsCombinedMeshesAndShrinksWithThem) {
+    MeshData cube, tower;
+    for (int corner = 0; corner < 8; ++corner) cube.vertices.push_back({Vec3(corner & 1, corner >> 1 & 1, corner >> 2)});
+    for (const float y : {0.0f, 1.0f}) tower.Append(cube, ComposeMatrix(kUp * y, {}, Vec3(1)));
+    AddFloor();
+    Rigidbody& body = rigs::AddBody({0, 0.2f, 0}, 5);
+    auto& collider = body.Node().AddComponent<MeshCollider>();
+    for (const auto& [geometry, height] : {std::pair(&tower, 2.0f), std::pair(&cube, 1.0f)}) {
+        collider.SetGeometry(*geometry);
+        Simulate(3);
+        EXPECT_TRUE(body.IsAsleep());
+        EXPECT_THAT(body.Position(), IsNear(Vec3(0), 0.02f));
+        EXPECT_THAT(collider.WorldBounds().size, IsNear(Vec3(1, height, 1), 0.02f));
+        EXPECT_NEAR(Physics::CastRay(Ray({0.5f, 5, 0.5f}, -kUp)).value().point.y, height, 0.01);
+    }
 }
 
 TEST_F(CollisionTest, QueriesHeedReachMasksAndTriggers) {

@@ -26,8 +26,8 @@ public:
         for (int i = 0; i < 5; ++i) {
             Simulate(0.2f);
             const Vec3 point{Random::Range(-8.0f, 8.0f), Random::Range(0.0f, 5.0f), Random::Range(-8.0f, 8.0f)};
-            Ragdoll& ragdoll = *crowd[Random::Range(0, 4)];
-            TieTo(ragdoll, Random::Range(0, static_cast<int>(Ragdoll::Count)), point);
+            Ragdoll& ragdoll = *crowd[Random::RangeInt(0, 4)];
+            TieTo(ragdoll, Random::RangeInt(0, Ragdoll::Count), point);
         }
         float widestGap = 0, lowest = 0;
         for (int step = 0; step < 200; ++step) {
