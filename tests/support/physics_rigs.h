@@ -85,6 +85,7 @@ struct Ragdoll : Component {
         const Plan& plan = kPlans[bone];
         SceneObject& parent = bone == Hips ? Node() : bones[plan.parent]->Node();
         bones[bone] = AddBody(Node().PointToWorld(plan.pivot), 25 * plan.massShare * scale, &parent);
+        bones[bone]->SetAngularDrag(4);
         SceneObject& object = bones[bone]->Node();
         if (plan.size.z > 0) {
             object.AddComponent<BoxCollider>().SetSize(plan.size);

@@ -33,7 +33,8 @@ simulation::Solid MeshCollider::MakeSolid(const Vec3& scale) const {
     const MeshData& geometry = Geometry();
     std::vector<Vec3> points;
     points.reserve(geometry.vertices.size());
-    for (const MeshVertex& vertex : geometry.vertices) points.push_back((vertex.position - geometry.bounds.center) * scale);
+    for (const MeshVertex& vertex : geometry.vertices)
+        points.push_back((vertex.position - geometry.bounds.center) * scale);
     return simulation::Solid::Hull(points);
 }
 

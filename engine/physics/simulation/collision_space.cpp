@@ -12,6 +12,8 @@ namespace {
 
 /// Contact points are made this far ahead of a touch at most.
 constexpr float kContactReach = 0.02f;
+/// The share of an overlap that a bouncy contact mends in a substep. Small, because it adds to the rebound.
+constexpr float kBouncyOverlapMending = 0.02f;
 
 uint64_t KeyOf(const Shape& a, const Shape& b) {
     return uint64_t{std::min(a.Serial(), b.Serial())} << 32 | std::max(a.Serial(), b.Serial());
@@ -26,8 +28,8 @@ bool IsAwake(const Shape& shape) {
     return shape.Carrier() && shape.Carrier()->IsAwake();
 }
 
-void WakeCarrier(const Shape& shape) {
-    if (shape.Carrier() && shape.Carrier()->IsAsleep()) shape.Carrier()->Wake();
+btCollisionObjectWrapper Wrap(const btCollisionObject& object) {
+    return {nullptr, object.getCollisionShape(), &object, object.getWorldTransform(), -1, -1};
 }
 
 Vec3 VelocityOf(const Shape& shape) {
@@ -39,8 +41,11 @@ void MixSurfaces(btPersistentManifold& manifold, const Shape& a, const Shape& b)
     // A point that is solved ahead of the touch brakes the body, and leaves no speed to rebound with.
     manifold.setContactProcessingThreshold(bounciness > 0 ? 0 : BT_LARGE_FLOAT);
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
-        manifold.getContactPoint(i).m_combinedFriction = std::sqrt(a.friction * b.friction);
-        manifold.getContactPoint(i).m_combinedRestitution = bounciness;
+        btManifoldPoint& point = manifold.getContactPoint(i);
+        point.m_combinedFriction = std::sqrt(a.friction * b.friction);
+        point.m_combinedRestitution = bounciness;
+        point.m_contactERP = kBouncyOverlapMending;
+        if (bounciness > 0) point.m_contactPointFlags |= BT_CONTACT_FLAG_HAS_CONTACT_ERP;
     }
 }
 
@@ -100,9 +105,7 @@ void CollisionSpace::DestroyProxy(Shape& shape) {
     btBroadphaseProxy* proxy = shape._object.getBroadphaseHandle();
     if (!proxy) return;
     for (btBroadphasePair& pair : Pairs()) {
-        if ((pair.m_pProxy0 != proxy && pair.m_pProxy1 != proxy) || !ManifoldOf(pair)) continue;
-        WakeCarrier(Shape::Of(*pair.m_pProxy0));
-        WakeCarrier(Shape::Of(*pair.m_pProxy1));
+        if (pair.m_pProxy0 == proxy || pair.m_pProxy1 == proxy) WakeIfTouching(pair);
     }
     _broadphase.destroyProxy(proxy, &_dispatcher);
     shape._object.setBroadphaseHandle(nullptr);
@@ -118,6 +121,12 @@ void CollisionSpace::BeginStep() {
         if (!std::exchange(shape->_needsRefilter, false)) continue;
         DestroyProxy(*shape);
         shape->_wasChanged = true;
+    }
+    // Before anything moves: the broad phase may drop the pair of a support that has been taken far away.
+    for (btBroadphasePair& pair : Pairs()) {
+        if (pair.m_algorithm && (Shape::Of(*pair.m_pProxy0).IsStirring() || Shape::Of(*pair.m_pProxy1).IsStirring())) {
+            WakeIfTouching(pair);
+        }
     }
 }
 
@@ -137,25 +146,24 @@ void CollisionSpace::FindContacts() {
     }
 }
 
-void CollisionSpace::Collide(btBroadphasePair& pair, Shape& a, Shape& b) {
-    btPersistentManifold* before = ManifoldOf(pair);
-    if (BoundsMeet(pair)) {
-        const auto wrap = [](const btCollisionObject& object) {
-            return btCollisionObjectWrapper(nullptr, object.getCollisionShape(), &object, object.getWorldTransform(),
-                                            -1, -1);
-        };
-        const btCollisionObjectWrapper wrapA = wrap(a._object), wrapB = wrap(b._object);
-        if (!pair.m_algorithm) {
-            pair.m_algorithm = _dispatcher.findAlgorithm(&wrapA, &wrapB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
-        }
-        btManifoldResult result(&wrapA, &wrapB);
-        pair.m_algorithm->processCollision(&wrapA, &wrapB, btDispatcherInfo(), &result);
-    } else if (before) {
-        before->clearManifold();
+void CollisionSpace::Collide(btBroadphasePair& pair, const Shape& a, const Shape& b) {
+    if (!BoundsMeet(pair)) {
+        if (btPersistentManifold* manifold = ManifoldOf(pair)) manifold->clearManifold();
+        return;
     }
-    if (!before && !ManifoldOf(pair)) return;
-    WakeCarrier(a);
-    WakeCarrier(b);
+    const btCollisionObjectWrapper wrapA = Wrap(a._object), wrapB = Wrap(b._object);
+    if (!pair.m_algorithm)
+        pair.m_algorithm = _dispatcher.findAlgorithm(&wrapA, &wrapB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    btManifoldResult result(&wrapA, &wrapB);
+    pair.m_algorithm->processCollision(&wrapA, &wrapB, btDispatcherInfo(), &result);
+    WakeIfTouching(pair);
+}
+
+void CollisionSpace::WakeIfTouching(btBroadphasePair& pair) {
+    for (const btBroadphaseProxy* proxy : {pair.m_pProxy0, pair.m_pProxy1}) {
+        Body* body = Shape::Of(*proxy).Carrier();
+        if (body && body->IsAsleep() && ManifoldOf(pair)) body->Wake();
+    }
 }
 
 std::span<btPersistentManifold* const> CollisionSpace::GatherContacts() {

@@ -41,7 +41,8 @@ private:
     btPersistentManifold* ManifoldOf(btBroadphasePair& pair);
     void UpdateProxy(Shape& shape);
     void DestroyProxy(Shape& shape);
-    void Collide(btBroadphasePair& pair, Shape& a, Shape& b);
+    void Collide(btBroadphasePair& pair, const Shape& a, const Shape& b);
+    void WakeIfTouching(btBroadphasePair& pair);
     void NoteContact(btPersistentManifold& manifold, bool isResting);
     void NoteOverlap(const btBroadphasePair& pair, const Shape& a, const Shape& b);
 

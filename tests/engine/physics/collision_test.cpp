@@ -133,7 +133,8 @@ TEST_F(CollisionTest, CastsHitEachShapeExactlyStraightAfterAMove) {
 
 TEST_F(CollisionTest, AMeshColliderWrapsCombinedMeshesAndShrinksWithThem) {
     MeshData cube, tower;
-    for (int corner = 0; corner < 8; ++corner) cube.vertices.push_back({Vec3(corner & 1, corner >> 1 & 1, corner >> 2)});
+    for (int corner = 0; corner < 8; ++corner)
+        cube.vertices.push_back({Vec3(corner & 1, corner >> 1 & 1, corner >> 2)});
     for (const float y : {0.0f, 1.0f}) tower.Append(cube, ComposeMatrix(kUp * y, {}, Vec3(1)));
     AddFloor();
     Rigidbody& body = rigs::AddBody({0, 0.2f, 0}, 5);

@@ -112,7 +112,7 @@ TEST_F(JointTest, HoldsJustBelowItsThresholdsAndBreaksAbove) {
             Simulate(2);
             EXPECT_EQ(breaks.size(), share > 1 ? 1u : 0u);
             EXPECT_EQ(!joint, share > 1);
-            EXPECT_EQ(object.Position().y < -0.001f, share > 1);
+            EXPECT_EQ(object.Position().y<-0.001f, share> 1);
         }
     }
 }

@@ -83,6 +83,18 @@ TEST_F(RigidbodyTest, ScaledChildCollidersMakeOneBodyThatRestsSleepsAndWakes) {
     EXPECT_LT(table.Position().y, -2);
 }
 
+TEST_F(RigidbodyTest, ASleepingStackFallsWhenItsSupportIsMovedAway) {
+    SceneObject& shelf = rigs::AddObject(Vec3(0));
+    shelf.AddComponent<BoxCollider>();
+    AddCrate(kUp);
+    Rigidbody& top = AddCrate(kUp * 2.0f);
+    Simulate(2);
+    ASSERT_TRUE(top.IsAsleep());
+    shelf.SetPosition(kRight * 50.0f);
+    Simulate(1);
+    EXPECT_NEAR(top.Position().y, 2 - kGravity / 2, 0.05);
+}
+
 TEST_F(RigidbodyTest, SurfacesDecideSlidingAndBouncing) {
     AddFloor();
     Rigidbody& crate = AddCrate({0, 0.5f, 0});
@@ -95,7 +107,7 @@ TEST_F(RigidbodyTest, SurfacesDecideSlidingAndBouncing) {
     ball.SetVelocity(-kUp);
     Simulate(1.5f);
     EXPECT_NEAR(crate.Position().x, 4 * 4 / (2 * 0.6f * kGravity), 0.05);
-    EXPECT_NEAR(ball.Velocity().y, 0.5f, 0.1);
+    EXPECT_NEAR(ball.Velocity().y, 0.5f, 0.03);
 }
 
 TEST_F(RigidbodyTest, AMovedKinematicBodyCarriesWhatSleepsOnIt) {
