@@ -14,7 +14,8 @@ const RegisterTypes<Animator> kTypes;
 void Animator::Describe(TypeBuilder<Animator>& type) {
     type.Field("controller", &Animator::_controller).Field("applyRootMotion", &Animator::_applyRootMotion);
     type.Field("culling", &Animator::_culling).Field("radius", &Animator::_radius);
-    type.Method("SetTrigger", +[](Animator& animator, std::string_view name) { animator.SetTrigger(name); });
+    type.Method(
+        "SetTrigger", +[](Animator& animator, std::string_view name) { animator.SetTrigger(name); });
 }
 
 void Animator::OnEnable() {
@@ -41,7 +42,7 @@ StatePlayer* Animator::Player() {
 
 std::string_view Animator::StateName() {
     const StatePlayer* player = Player();
-    return player ? player->State().name : std::string_view();
+    return player ? std::string_view(player->State().name) : std::string_view();
 }
 
 AnimatorParameter* Animator::FindOwnParameter(const AnimatorParameterKey& key, AnimatorParameterType type) {

@@ -38,7 +38,8 @@ public:
     /// Learns the bones of `clip`, which may be null.
     BoundClip Bind(SceneObject& root, const AnimationClip* clip, bool mirrored);
 
-    /// `cycles` counts clip lengths: a looping clip wraps and any other holds its end. Bones that it leaves are at rest.
+    /// `cycles` counts clip lengths: a looping clip wraps and any other holds its end. Bones that it leaves are at
+    /// rest.
     void Evaluate(const BoundClip& bound, double cycles, SkeletonPose& pose) const;
     /// Bones that `pose` lacks go to rest.
     void Apply(const SkeletonPose& pose) const;
