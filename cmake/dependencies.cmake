@@ -10,7 +10,7 @@ foreach(package SDL2 glm fmt yaml-cpp nlohmann_json Freetype GTest benchmark Thr
 endforeach()
 
 if(PkgConfig_FOUND)
-    foreach(module bullet imgui stb glesv2)
+    foreach(module bullet stb glesv2)
         pkg_check_modules(${module} QUIET IMPORTED_TARGET ${module})
         if(NOT ${module}_FOUND)
             list(APPEND missing ${module})

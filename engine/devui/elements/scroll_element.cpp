@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 constexpr float kBarWidth = 3;
+constexpr float kShortestBar = 20;
 
 }  // namespace
 
@@ -39,8 +40,9 @@ void ScrollElement::PaintInner(const Painter& painter) {
     Element::PaintInner(clipped);
 
     if (!CanScroll()) return;
-    const float length = view.height * _shownShare;
-    const Rect bar{view.Max().x - kBarWidth, view.Max().y - view.height * _shareAbove - length, kBarWidth, length};
+    const float length = std::max(view.height * _shownShare, kShortestBar);
+    const float above = (view.height - length) * Clamp01(_shareAbove / (1 - _shownShare));
+    const Rect bar{view.Max().x - kBarWidth, view.Max().y - above - length, kBarWidth, length};
     PaintBox(clipped, bar, {.radius = kBarWidth}, kWhite.WithAlpha(0.4f), nullptr);
 }
 

@@ -61,12 +61,12 @@ TEST_F(DocumentTest, FaultsInContentNameTheirLine) {
 TEST_F(DocumentTest, AListHasRowsOnlyForWhatShows) {
     int count = 100'000;
     int binds = 0;
-    auto& list = Content().AddNew<ListElement>(ListSource{
-        [&] { return count; }, [] { return std::make_unique<LabelElement>(); },
-        [&](Element& row, int index) {
-            ++binds;
-            dynamic_cast<LabelElement&>(row).SetText(fmt::format("{}{}", index, index % 2 ? "\nmore" : ""));
-        }});
+    auto& list = Content().AddNew<ListElement>(
+        ListSource{[&] { return count; }, [] { return std::make_unique<LabelElement>(); },
+                   [&](Element& row, int index) {
+                       ++binds;
+                       dynamic_cast<LabelElement&>(row).SetText(fmt::format("{}{}", index, index % 2 ? "\nmore" : ""));
+                   }});
     const auto row = [&](std::string_view text) {
         LayOut();
         return list.FindIf<LabelElement>([&](auto& label) { return label.IsShown() && label.Text() == text; });
@@ -81,7 +81,7 @@ TEST_F(DocumentTest, AListHasRowsOnlyForWhatShows) {
     EXPECT_LT(list.Children().size(), 20u);
     EXPECT_LT(binds, 200);
 
-    finger.Drag({360, 700}, {360, 1200}, 0.2f);
+    finger.Drag({360, 1200}, {360, 700}, 0.2f);
     EXPECT_FALSE(row("100000"));
 
     count = 1;

@@ -52,7 +52,8 @@ TEST(CommandLineTest, ReadsValuesInBothFormsAndRefusesBadOnes) {
     };
     EXPECT_EQ(sizeOf({"--size", "360x640"}), Vec2i(360, 640));
     EXPECT_EQ(sizeOf({"--size=360x640"}), Vec2i(360, 640));
-    for (const char* bad : {"--size", "--size=", "--size=360", "--size=0x640", "--size=360x640x2", "--size=360x99999"}) {
+    for (const char* bad :
+         {"--size", "--size=", "--size=360", "--size=0x640", "--size=360x640x2", "--size=360x99999"}) {
         EXPECT_THROW(sizeOf({bad}), ArgumentFailure) << bad;
     }
 }

@@ -38,7 +38,8 @@ TEST_F(DeviceInputTest, PressAndReleaseInOneFrameAreBothSeen) {
     ASSERT_THAT(NextFramesPhases(), ElementsAre(Down, Up));
     EXPECT_EQ(DeviceInput::TouchEvents()[1].delta, Vec2(3, 4));
     EXPECT_TRUE(DeviceInput::PointerWentDown() && DeviceInput::PointerWentUp() && !DeviceInput::PointerIsHeld());
-    EXPECT_TRUE(DeviceInput::KeyWentDown(Key::F1) && DeviceInput::KeyWentUp(Key::F1) && !DeviceInput::KeyIsHeld(Key::F1));
+    EXPECT_TRUE(DeviceInput::KeyWentDown(Key::F1) && DeviceInput::KeyWentUp(Key::F1) &&
+                !DeviceInput::KeyIsHeld(Key::F1));
 
     EXPECT_THAT(NextFramesPhases(), IsEmpty());
     EXPECT_FALSE(DeviceInput::PointerWentUp() || DeviceInput::KeyWentDown(Key::F1));

@@ -33,8 +33,13 @@ TEST_F(PreferencesTest, OutliveTheRunAndKeepTheirKind) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsOneErrorAndTheDefaults) {
-    const std::string damaged[] = {"", R"({"a": 1)", "[1]", R"({"a": 1, "b": "x"})", R"({"a": 1, "b": 99999999999})",
-                                   R"({"a": 1, "b": 1e300})", std::string(100000, '[')};
+    const std::string damaged[] = {"",
+                                   R"({"a": 1)",
+                                   "[1]",
+                                   R"({"a": 1, "b": "x"})",
+                                   R"({"a": 1, "b": 99999999999})",
+                                   R"({"a": 1, "b": 1e300})",
+                                   std::string(100000, '[')};
     for (const std::string& text : damaged) {
         WriteFileAtomically(File(), text);
         Restart();
