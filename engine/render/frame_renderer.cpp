@@ -9,18 +9,17 @@
 namespace engine {
 namespace {
 
-/// Lists smooth their own edges, so a camera that shows nothing else needs neither samples nor depth.
-bool IsFlat(const ViewContents& contents) {
-    return contents.Solid().empty() && std::ranges::none_of(contents.SeeThrough(), [](const auto& item) {
-               return std::holds_alternative<SurfaceDraw>(item.what);
-           });
+AntiAliasing AffordableAntiAliasing() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool inSoftware = name && std::string_view(name).find("pipe") != std::string_view::npos;
+    return inSoftware ? AntiAliasing::Filter : AntiAliasing::Samples;
 }
 
 }  // namespace
 
 struct FrameRenderer::Parts {
     void DrawCameras(Vec2i size);
-    void DrawCamera(const Camera& camera, const Lighting& lighting, Vec2i size, bool isLast);
+    void DrawCamera(const Camera& camera, const Lighting& lighting, Vec2i size);
     void DrawOverlays(Vec2 size);
 
     DrawStatistics statistics;
@@ -28,7 +27,7 @@ struct FrameRenderer::Parts {
     ListDrawer lists{copies, statistics};
     ViewDrawer views{copies, lists, statistics};
     IconPainter icons{views};
-    RenderTarget target;
+    RenderTarget target{AffordableAntiAliasing()};
     DrawQueue queue;
     ViewContents contents;
 };
@@ -47,6 +46,7 @@ void FrameRenderer::Draw(Vec2i size) {
     _parts->statistics = {};
     _parts->DrawCameras(size);
     _parts->DrawOverlays(size);
+    _parts->target.Finish();
     _parts->target.Show();
 }
 
@@ -64,11 +64,12 @@ void FrameRenderer::Parts::DrawCameras(Vec2i size) {
     target.Begin(size);
     const bool covered = !cameras.empty() && cameras.front()->Background() != CameraBackground::Keep &&
                          cameras.front()->Viewport() == Rect{0, 0, 1, 1};
-    if (!covered) ViewDrawer::Open(Rect::FromMinMax({}, size), kBlack);
-    for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, lighting, size, camera == cameras.back());
+    ViewDrawer::Confine(Rect::FromMinMax({}, size));
+    if (!covered) ViewDrawer::Clear(kBlack);
+    for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, lighting, size);
 }
 
-void FrameRenderer::Parts::DrawCamera(const Camera& camera, const Lighting& lighting, Vec2i size, bool isLast) {
+void FrameRenderer::Parts::DrawCamera(const Camera& camera, const Lighting& lighting, Vec2i size) {
     const Rect viewport = camera.Viewport().Intersection({0, 0, 1, 1});
     if (viewport.width <= 0 || viewport.height <= 0) return;
     const View view = camera.CurrentView();
@@ -76,16 +77,14 @@ void FrameRenderer::Parts::DrawCamera(const Camera& camera, const Lighting& ligh
     contents.Gather(camera, view, lighting.sun.shadowStrength > 0 ? &sunView : nullptr, queue);
 
     const CameraBackground background = camera.Background();
-    if (isLast && background == CameraBackground::Keep && IsFlat(contents)) target.Resolve();
     const Rect pixels = Rect::FromMinMax(viewport.Min() * Vec2(size), viewport.Max() * Vec2(size));
     const auto color =
         background == CameraBackground::Color ? std::optional(camera.BackgroundColor().WithAlpha(1)) : std::nullopt;
-    views.Draw({view, contents, lighting, pixels, &sunView, background == CameraBackground::Sky, color});
+    views.Draw(target, {view, contents, lighting, pixels, &sunView, background == CameraBackground::Sky, color});
 }
 
 void FrameRenderer::Parts::DrawOverlays(Vec2 size) {
-    target.Resolve();
-    ViewDrawer::Open(Rect::FromMinMax({}, size), std::nullopt);
+    ViewDrawer::Confine(Rect::FromMinMax({}, size));
     const Mat4 toClip = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1e5f, 1e5f);
     for (const DrawQueue::Overlay& overlay : queue.Overlays()) lists.Draw(*overlay.list, toClip, false);
 }

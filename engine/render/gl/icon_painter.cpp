@@ -70,8 +70,8 @@ void IconPainter::Paint(const Texture& texture) {
     lighting.air.hazeTop = -1e6f;
 
     _target.Begin(texture.Size());
-    _drawer.Draw({view, _contents, lighting, {0, 0, size.x, size.y}, nullptr, false, kClear});
-    _target.Resolve();
+    _drawer.Draw(_target, {view, _contents, lighting, {0, 0, size.x, size.y}, nullptr, false, kClear});
+    _target.Finish();
     LayOver(_target.Read(), texture._pixels);
 }
 

@@ -19,7 +19,7 @@ private:
     void Gather(const IconSubject& subject, const View& view);
 
     ViewDrawer& _drawer;
-    RenderTarget _target;
+    RenderTarget _target{AntiAliasing::Samples};
     ViewContents _contents;
 };
 

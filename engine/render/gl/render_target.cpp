@@ -8,41 +8,65 @@ namespace {
 /// Every OpenGL ES 3.0 context has at least this many.
 constexpr int kSamples = 4;
 
-void Attach(GLuint buffer, GLenum attachment, GLenum format, int samples, Vec2i size) {
+void AllocateBuffer(GLuint buffer, GLenum format, int samples, Vec2i size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void AllocateTexture(GLuint texture, Vec2i size) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace
 
+RenderTarget::RenderTarget(AntiAliasing antiAliasing) : _sampled(antiAliasing == AntiAliasing::Samples) {
+    if (!_sampled) _filter.emplace();
+}
+
 void RenderTarget::Begin(Vec2i size) {
     if (size != _size) Allocate(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, _sampled);
-    _resolved = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, _sampled ? _samples : _sheets[_current].framebuffer);
 }
 
 void RenderTarget::Allocate(Vec2i size) {
     _size = {};
-    glBindFramebuffer(GL_FRAMEBUFFER, _plain);
-    Attach(_plainColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
-    glBindFramebuffer(GL_FRAMEBUFFER, _sampled);
-    Attach(_sampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
-    Attach(_sampledDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples, size);
-    if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    AllocateBuffer(_depth, GL_DEPTH24_STENCIL8, _sampled ? kSamples : 0, size);
+    for (const Sheet& sheet : std::span(_sheets).first(_sampled ? 1 : 2)) {
+        AllocateTexture(sheet.color, size);
+        glBindFramebuffer(GL_FRAMEBUFFER, sheet.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sheet.color, 0);
+        if (!_sampled) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
+    }
+    if (_sampled) {
+        AllocateBuffer(_sampleColors, GL_RGBA8, kSamples, size);
+        glBindFramebuffer(GL_FRAMEBUFFER, _samples);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _sampleColors);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Failure("The graphics card cannot draw a picture of {} by {} pixels", size.x, size.y);
     }
     _size = size;
 }
 
-void RenderTarget::Resolve() {
-    if (!_resolved) Copy(_sampled, _plain);
-    _resolved = true;
+void RenderTarget::SmoothEdges() {
+    if (_sampled) return;
+    const GLuint picture = _sheets[_current].color;
+    _current = 1 - _current;
+    glBindFramebuffer(GL_FRAMEBUFFER, _sheets[_current].framebuffer);
+    _filter->Apply(picture, _size);
 }
 
-void RenderTarget::Show() {
-    Resolve();
-    Copy(_plain, 0);
+void RenderTarget::Finish() {
+    if (_sampled) Copy(_samples, _sheets[_current].framebuffer);
+}
+
+void RenderTarget::Show() const {
+    Copy(_sheets[_current].framebuffer, 0);
 }
 
 void RenderTarget::Copy(GLuint from, GLuint to) const {
@@ -56,7 +80,7 @@ void RenderTarget::Copy(GLuint from, GLuint to) const {
 Bitmap RenderTarget::Read() const {
     Bitmap picture(_size, PixelFormat::Rgba);
     if (picture.Bytes().empty()) return picture;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _plain);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sheets[_current].framebuffer);
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.EditBytes().data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     return picture;

@@ -1,33 +1,53 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/render/bitmap.h"
-#include "engine/render/gl/gl_object.h"
+#include "engine/render/gl/edge_filter.h"
 
 namespace engine {
 
-/// A picture that is drawn in two stages: solid things into a multisampled buffer with depth and then, once that is
-/// resolved, flat things into a plain one, where they cost a quarter as much.
+enum class AntiAliasing {
+    /// Four samples a pixel: the better picture, and nearly free on a graphics card.
+    Samples,
+    /// A filter over the finished solids. On a software rasteriser it halves the time that samples take.
+    Filter,
+};
+
+/// A picture with depth that is being drawn.
 class RenderTarget {
 public:
-    /// Starts the first stage, leaving its pixels as they are. Throws `Failure` when there can be no such buffers.
+    explicit RenderTarget(AntiAliasing antiAliasing);
+
+    /// Binds it, leaving its pixels as they are. Throws `Failure` when there can be no such buffers.
     void Begin(Vec2i size);
-    /// Starts the second stage, unless it has been started.
-    void Resolve();
-    /// Copies the picture to the context's own surface.
-    void Show();
+    /// Call after drawing solids and before what smooths its own edges. It keeps the depth, but not the viewport.
+    void SmoothEdges();
+    /// Ends the picture.
+    void Finish();
+    /// Copies the finished picture to the context's own surface.
+    void Show() const;
     Bitmap Read() const;
 
 private:
+    struct Sheet {
+        GlFramebuffer framebuffer;
+        GlTexture color;
+    };
+
     void Allocate(Vec2i size);
     void Copy(GLuint from, GLuint to) const;
 
+    bool _sampled;
     Vec2i _size;
-    bool _resolved = true;
-    GlFramebuffer _sampled;
-    GlRenderbuffer _sampledColor;
-    GlRenderbuffer _sampledDepth;
-    GlFramebuffer _plain;
-    GlRenderbuffer _plainColor;
+    GlRenderbuffer _depth;
+    /// The filter draws from one into the other.
+    std::array<Sheet, 2> _sheets;
+    size_t _current = 0;
+    std::optional<EdgeFilter> _filter;
+    GlFramebuffer _samples;
+    GlRenderbuffer _sampleColors;
 };
 
 }  // namespace engine

@@ -41,6 +41,9 @@ struct SceneBlock {
 std::string SurfaceShader(const SurfaceFeatures& features);
 std::string SkyShader();
 std::string ShadowShader();
+/// Copies the pixels that lie on no edge, and discards the others.
+std::string CopyFlatShader();
+std::string SmoothEdgeShader();
 std::string ListShader(DrawStyle style, bool textured);
 
 }  // namespace engine

@@ -2,29 +2,35 @@
 
 namespace engine {
 
-void ViewDrawer::Draw(const Pass& pass) {
+void ViewDrawer::Draw(RenderTarget& target, const Pass& pass) {
     const auto casters = pass.contents.ShadowCasters();
     const View* sunView = casters.empty() ? nullptr : pass.sunView;
     if (sunView) _shadows.Draw(*sunView, casters);
     for (const SurfaceDraw& caster : casters) _statistics.shadowTriangles += static_cast<int>(caster.TriangleCount());
     _statistics.drawCalls += static_cast<int>(casters.size()) + pass.sky;
 
-    Open(pass.pixels, pass.clearColor);
+    Confine(pass.pixels);
+    Clear(pass.clearColor);
     _surfaces.Begin(pass.view, pass.lighting, sunView);
     for (const ViewContents::Item& item : pass.contents.Solid()) Draw(item, pass.view);
     if (pass.sky) _surfaces.DrawSky(pass.view);
+    if (!pass.contents.Solid().empty()) target.SmoothEdges();
+    Confine(pass.pixels);
     for (const ViewContents::Item& item : pass.contents.SeeThrough()) Draw(item, pass.view);
 }
 
-void ViewDrawer::Open(const Rect& pixels, const std::optional<Color>& clearColor) {
+void ViewDrawer::Confine(const Rect& pixels) {
     const Vec2i corner(RoundToInt(pixels.x), RoundToInt(pixels.y));
     const Vec2i size = Vec2i(RoundToInt(pixels.Max().x), RoundToInt(pixels.Max().y)) - corner;
     glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
+}
+
+void ViewDrawer::Clear(const std::optional<Color>& color) {
     glDepthMask(GL_TRUE);
-    if (clearColor) glClearColor(clearColor->r, clearColor->g, clearColor->b, clearColor->a);
-    glClear(GL_DEPTH_BUFFER_BIT | (clearColor ? GL_COLOR_BUFFER_BIT : 0));
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 void ViewDrawer::Draw(const ViewContents::Item& item, const View& view) {

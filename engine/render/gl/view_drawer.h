@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/list_drawer.h"
+#include "engine/render/gl/render_target.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/surface_drawer.h"
 
@@ -24,10 +25,13 @@ public:
     ViewDrawer(GpuCopies& copies, ListDrawer& lists, DrawStatistics& statistics)
         : _lists(lists), _statistics(statistics), _surfaces(copies), _shadows(copies) {}
 
-    void Draw(const Pass& pass);
+    /// `target` must have been begun.
+    void Draw(RenderTarget& target, const Pass& pass);
 
-    /// Confines drawing to those pixels, and clears their depth and, if one is given, their colour.
-    static void Open(const Rect& pixels, const std::optional<Color>& clearColor);
+    /// Keeps what is drawn and cleared from now on to those pixels.
+    static void Confine(const Rect& pixels);
+    /// Clears the depth and, if one is given, the colour.
+    static void Clear(const std::optional<Color>& color);
 
 private:
     void Draw(const ViewContents::Item& item, const View& view);

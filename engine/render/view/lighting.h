@@ -7,7 +7,7 @@ namespace engine {
 
 /// With the default light and air, a surface that faces up into the sun shows about the colour it was given.
 struct Sunlight {
-    Color color{1, 0.96f, 0.87f};
+    Color color{1, 0.96f, 0.82f};
     float intensity = 1;
     /// 0 for no shadows.
     float shadowStrength = 1;
@@ -22,8 +22,8 @@ struct Air {
     Color skyBottom{0.55f, 0.78f, 0.98f};
 
     /// What lights surfaces that face up and down, and what outlines them.
-    Color ambientSky{0.70f, 0.75f, 0.86f};
-    Color ambientGround{0.62f, 0.58f, 0.62f};
+    Color ambientSky{0.69f, 0.73f, 0.89f};
+    Color ambientGround{0.68f, 0.63f, 0.68f};
     Color rim{0.85f, 0.93f, 1};
 
     /// Distances from the camera at which fog begins and is complete.

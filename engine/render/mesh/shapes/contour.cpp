@@ -63,7 +63,7 @@ bool IsEar(std::span<const Vec2> polygon, std::span<const uint32_t> left, const 
 }  // namespace
 
 int Tessellation::Sides(float radius) const {
-    return 2 * Clamp(RoundToInt(Clamp(std::sqrt(std::abs(radius)) * 19, 4, 16) * detail), 2, 48);
+    return 2 * Clamp(RoundToInt(Clamp(std::sqrt(std::abs(radius)) * 20, 5, 16) * detail), 2, 48);
 }
 
 int Tessellation::Steps(float radius, float radians) const {
