@@ -1,0 +1,129 @@
+#include "engine/render/frame_renderer.h"
+
+#include "engine/platform/window/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/material/material.h"
+#include "engine/render/texture/texture.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2i kSize{180, 320};
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+class FrameRendererTest : public EngineTest, public Trackable {
+public:
+    FrameRendererTest() { Screen::SetMetrics({.size = kSize}); }
+
+    void Draw() {
+        renderer.Draw(kSize);
+        picture = renderer.ReadPixels();
+    }
+
+    Color SeenAt(const Vec3& point) const {
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(point);
+        return picture.Pixel(ToInt(pixel.x), ToInt(pixel.y));
+    }
+
+    Window window{{.size = kSize, .offScreen = true}};
+    FrameRenderer renderer;
+    Bitmap picture;
+};
+
+testing::AssertionResult Looks(const Color& seen, const Color& wanted, float tolerance = 0.03f) {
+    if (glm::distance(seen.ToVec4(), wanted.ToVec4()) <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << seen.ToHex() << " is not " << wanted.ToHex();
+}
+
+TEST_F(FrameRendererTest, DrawsLightShadowSkyAndFogAndCullsTheRest) {
+    WriteContent("paint", "{type: Material, color: [0.8, 0.8, 0.8], gloss: 0}");
+    LoadObjects(R"(
+- {name: camera, position: [0, 3, -8], components: [Camera]}
+- {name: sun, rotation: [90, 0, 0], components: [Sun]}
+- {name: air, components: [{Atmosphere: {skyTop: [0, 1, 0], skyHorizon: [0, 1, 0], fogEnd: 50}}]}
+- {name: floor, components: [{MeshRenderer: {materials: [paint], mesh: {pieces: [{shape: Box, size: [9, 0.01, 9]}]}}}]}
+- {name: ball, position: [0, 2, 0], scale: [-1, 1, 1], components: [{MeshRenderer: {pieces: [{shape: Sphere, color: [1, 0, 0]}]}}]}
+- {name: far, position: [0, 20, 60], components: [{MeshRenderer: {pieces: [{shape: Box, size: 9}]}}]})");
+    Draw();
+    const int triangles = renderer.Statistics().triangles;
+    EXPECT_TRUE(Looks(SeenAt({1.5f, 0, 0}), {0.8f, 0.8f, 0.8f}, 0.1f));
+    EXPECT_LT(SeenAt({0, 0, 0}).r, SeenAt({1.5f, 0, 0}).r - 0.15f);
+    EXPECT_TRUE(Looks(SeenAt({0, 2, 0}), {0.8f, 0, 0}, 0.2f));
+    EXPECT_TRUE(Looks(picture.Pixel(5, 315), {0, 1, 0}));
+    EXPECT_TRUE(Looks(SeenAt({0, 20, 60}), {0, 1, 0}));
+
+    Assets::Load<Material>("paint").SetMainColor(kBlue);
+    At("ball").SetPosition({0, 2, -20});
+    Draw();
+    EXPECT_TRUE(Looks(SeenAt({0, 0, 0}), kBlue, 0.1f));
+    EXPECT_LT(renderer.Statistics().triangles, triangles);
+}
+
+TEST_F(FrameRendererTest, DrawsOverlaysInOrderWithCornersClipsAndChangingTextures) {
+    Bitmap texture({1, 1}, PixelFormat::Rgba);
+    texture.SetPixel(0, 0, kBlue);
+    DrawList front, back;
+    front.AddRect({.style = DrawStyle::RoundedRect, .clip = Rect{0, 0, 100, 200}}, {20, 20, 120, 120},
+                  {.color = kRed, .outlineColor = kWhite, .outlineWidth = 6, .edge = 40});
+    back.AddRect({.texture = texture}, {0, 0, 180, 160}, {});
+    DrawQueue::Collecting().Subscribe(this, [&](DrawQueue& queue) {
+        queue.AddOverlay(front, 1);
+        queue.AddOverlay(back, 0);
+    });
+    Draw();
+    EXPECT_TRUE(Looks(picture.Pixel(80, 80), kRed));
+    EXPECT_TRUE(Looks(picture.Pixel(22, 80), kWhite));
+    EXPECT_TRUE(Looks(picture.Pixel(23, 23), kBlue));
+    EXPECT_TRUE(Looks(picture.Pixel(110, 80), kBlue));
+    EXPECT_TRUE(Looks(picture.Pixel(80, 200), kBlack));
+
+    texture.SetPixel(0, 0, kRed);
+    Draw();
+    EXPECT_TRUE(Looks(picture.Pixel(110, 80), kRed));
+}
+
+TEST_F(FrameRendererTest, SolidsHideInstancesAndWorldListsAndAViewportLeavesTheRestAlone) {
+    LoadObjects(R"(
+- {name: camera, components: [{Camera: {background: Color, backgroundColor: [0, 0, 1], viewport: [0, 0.1, 1, 1]}}]}
+- name: wall
+  position: [1, 0, 4]
+  components: [{MeshRenderer: {materials: [{lit: false}], mesh: {pieces: [{shape: Quad, size: [2, 9, 0]}]}}}])");
+    const DrawInstance spark{.position = {0, 1, 5}, .size = Vec3(2), .color = kRed};
+    DrawList sign;
+    sign.AddRect({}, {-1, -2, 2, 1}, {.color = kRed});
+    DrawQueue::Collecting().Subscribe(this, [&](DrawQueue& queue) {
+        queue.Add(InstanceBatch{.instances = {&spark, 1}});
+        queue.Add(sign, {.toWorld = ComposeMatrix({0, 0, 5}, {}, Vec3(1))});
+    });
+    Draw();
+    for (const float y : {1.0f, -1.5f}) {
+        EXPECT_TRUE(Looks(SeenAt({-0.2f, y, 5}), kRed));
+        EXPECT_TRUE(Looks(SeenAt({0.2f, y, 5}), kWhite));
+    }
+    EXPECT_TRUE(Looks(picture.Pixel(5, 40), kBlue));
+    EXPECT_TRUE(Looks(picture.Pixel(5, 20), kBlack));
+}
+
+TEST_F(FrameRendererTest, AnIconIsItsTemplateFittedOverItsLayers) {
+    WriteContent("toy", R"(
+position: [40, 0, 0]
+components: [{SkinnedMeshRenderer: {materials: [{lit: false}], mesh: {pieces: [{shape: Sphere, bone: Head, color: [1, 0, 0]}]}}}]
+children: [{name: Head, position: [0, 7, 0]}])");
+    WriteContent("icon", R"(
+type: Texture
+size: 64
+layers: [{shape: Rect, at: [0.5, 0], size: [2, 0.5], color: [0, 0, 1]}]
+icon: {model: toy, fill: 0.75})");
+    const Bitmap& icon = Assets::Load<Texture>("icon").Pixels();
+    Draw();
+    EXPECT_TRUE(Looks(icon.Pixel(32, 53), kRed));
+    EXPECT_TRUE(Looks(icon.Pixel(32, 10), kRed));
+    EXPECT_TRUE(Looks(icon.Pixel(32, 5), kBlue));
+    EXPECT_EQ(icon.Pixel(32, 58).a, 0);
+}
+
+}  // namespace
+}  // namespace engine
