@@ -1,11 +1,14 @@
 #include <set>
 
+#include "engine/render/texture/texture.h"
 #include "framework/core/extensions/bounds_ext.h"
 #include "framework/core/extensions/collection_ext.h"
 #include "framework/core/extensions/color_ext.h"
 #include "framework/core/extensions/component_ext.h"
 #include "framework/core/extensions/configurable_joint_ext.h"
+#include "framework/core/extensions/graphic_ext.h"
 #include "framework/core/extensions/layer_mask_ext.h"
+#include "framework/core/extensions/layout_group_ext.h"
 #include "framework/core/extensions/number_ext.h"
 #include "framework/core/extensions/string_ext.h"
 #include "framework/core/extensions/vector_ext.h"
@@ -94,6 +97,13 @@ TEST_F(Extensions, CachingFillsOnlyWhatIsEmpty) {
     for (int i = 0; i < 2; ++i) ComponentExt::CacheInChildrens(all, At("root"));
     EXPECT_FALSE(one);
     EXPECT_EQ(all.size(), 1u);
+}
+
+TEST_F(Extensions, ServeInterfaceElements) {
+    LoadObjects("[{name: page, components: [Image, {GridLayout: {_cellSize: 5000}}]}]");
+    EXPECT_EQ(LayoutGroupExt::GetFlexibleDimensions(At<GridLayout>("page")), Vec2i(1, 1));
+    GraphicExt::SetEmptyTexture(At<Image>("page"));
+    EXPECT_EQ(At<Image>("page").GetTexture()->Pixels().Pixel(50, 50).a, 0);
 }
 
 TEST_F(Extensions, AJointDrivesItsBodyToTheWantedRotation) {

@@ -1,4 +1,5 @@
 #include "framework/core/pools/asset_pool.h"
+#include "framework/core/pools/assets/particle_pool_object.h"
 #include "framework/core/pools/assets/pool_object_reference.h"
 #include "framework/core/pools/component_record_pool.h"
 #include "tests/support/engine_test.h"
@@ -130,6 +131,22 @@ TEST_F(PoolAssets, AreReachedThroughTypedReferences) {
     EXPECT_EQ(user.tokens.Get(), token);
     Guarded([&] { user.others.Get(); });
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Invalid requested type OtherToken. Pool target type is Token.")));
+}
+
+TEST_F(PoolAssets, AnEffectGivesItselfBackOnce) {
+    WriteContent("spark", "{components: [{ParticleSystem: {duration: 0.1, lifetime: 0.1}}, PoolableParticle]}");
+    WriteContent("sparks", "{type: ParticlePoolObject, _elementTemplate: spark}");
+    StartWith("[{_poolObjects: [sparks]}]");
+    auto& pool = Assets::Load<ParticlePoolObject>("sparks");
+
+    PoolableParticle& effect = pool.Get();
+    effect.GetParticleSystem().Play();
+    EXPECT_TRUE(RunUntil([&] { return !effect.Node().IsActive(); }, 1));
+
+    EXPECT_EQ(&pool.Get(), &effect);
+    effect.GetParticleSystem().Play();
+    pool.Release(effect);
+    EXPECT_NO_THROW(effect.OnParticlesStopped());
 }
 
 TEST_F(PoolAssets, AFaultEndsTheStartUpWalk) {

@@ -1,9 +1,11 @@
 #include "framework/core/pools/assets/universal_pool_object.h"
 
+#include "framework/core/pools/assets/particle_pool_object.h"
+
 namespace framework {
 namespace {
 
-const RegisterTypes<UniversalPoolObject, ComponentPoolObject, PoolElementBehaviour> kTypes;
+const RegisterTypes<UniversalPoolObject, ComponentPoolObject, ParticlePoolObject, PoolElementBehaviour> kTypes;
 
 }  // namespace
 
