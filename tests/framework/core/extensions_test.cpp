@@ -100,7 +100,7 @@ TEST_F(Extensions, CachingFillsOnlyWhatIsEmpty) {
 }
 
 TEST_F(Extensions, ServeInterfaceElements) {
-    LoadObjects("[{name: page, components: [Image, {GridLayout: {_cellSize: 5000}}]}]");
+    LoadObjects("[{name: page, components: [Image, {GridLayout: {cellSize: 5000}}]}]");
     EXPECT_EQ(LayoutGroupExt::GetFlexibleDimensions(At<GridLayout>("page")), Vec2i(1, 1));
     GraphicExt::SetEmptyTexture(At<Image>("page"));
     EXPECT_EQ(At<Image>("page").GetTexture()->Pixels().Pixel(50, 50).a, 0);
