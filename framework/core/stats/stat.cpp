@@ -9,6 +9,10 @@ Stat::Stat(float base, std::vector<Modifier> modifiers) : baseValue(base) {
     for (Modifier& modifier : modifiers) Stat::AddModifier(std::move(modifier));
 }
 
+void Stat::Describe(TypeBuilder<Stat>& type) {
+    type.Field("baseValue", &Stat::baseValue).Shorthand("baseValue");
+}
+
 float Stat::Value() const {
     if (_isDirty || baseValue != _lastBaseValue) {
         _lastBaseValue = baseValue;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/callback_list.h"
+#include "engine/types/describe.h"
 #include "framework/core/stats/stat_modifier.h"
 
 namespace framework {
@@ -16,6 +17,9 @@ public:
 
     explicit Stat(float base = 0, std::vector<Modifier> modifiers = {});
     virtual ~Stat() = default;
+
+    /// Only the base value is stored, and in content a bare number is enough.
+    static void Describe(TypeBuilder<Stat>& type);
 
     /// Rounded to four decimals, and worked out again only after a change.
     virtual float Value() const;
