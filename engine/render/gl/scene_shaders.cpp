@@ -104,7 +104,7 @@ vec3 Shaded(vec3 seen, vec3 toEye) {
     vec3 shine = sunColor.rgb * (spot * spot * gloss * sun * (0.4 + 1.2 * gloss));
 
     // Floors are always seen at a grazing angle, and a rim would only bleach them.
-    float edge = (1.0 - front) * (1.0 - front) * (1.0 - front) * min((1.0 - n.y) * 10.0, 1.0);
+    float edge = (1.0 - front) * (1.0 - front) * (1.0 - front) * min((1.0 - n.y) * 3.0, 1.0);
     vec3 albedo = seen * seen;
     shine += rimColor.rgb * (albedo * 0.6 + 0.4) * (edge * uFinish.y * (1.1 + 0.7 * n.y));
     return sqrt(albedo * mix(light, vec3(1.3), vGlowGloss.x) + shine);
