@@ -21,12 +21,18 @@ void Image::Describe(TypeBuilder<Image>& type) {
     type.Field("texture", &Image::_texture).Field("keepAspect", &Image::_keepAspect).Field("slice", &Image::_slice);
     type.Field("icon", &Image::_icon);
     type.Field("fill", &Image::_fillDirection).Field("fillAmount", &Image::_fillAmount);
-    type.Field("radius", &Image::radius).Field("softness", &Image::softness);
-    type.Field("border", &Image::border).Field("borderColor", &Image::borderColor);
-    type.Field("shade", &Image::shade).Field("bottomColor", &Image::bottomColor);
-    type.Field("lip", &Image::lip).Field("gloss", &Image::gloss);
-    type.Field("shadow", &Image::shadow).Field("shadowOffset", &Image::shadowOffset);
-    type.Field("shadowColor", &Image::shadowColor);
+    constexpr auto kLook = &Image::_look;
+    type.InnerField<kLook, &BoxLook::radius>("radius");
+    type.InnerField<kLook, &BoxLook::softness>("softness");
+    type.InnerField<kLook, &BoxLook::border>("border");
+    type.InnerField<kLook, &BoxLook::borderColor>("borderColor");
+    type.InnerField<kLook, &BoxLook::shade>("shade");
+    type.InnerField<kLook, &BoxLook::bottomColor>("bottomColor");
+    type.InnerField<kLook, &BoxLook::lip>("lip");
+    type.InnerField<kLook, &BoxLook::gloss>("gloss");
+    type.InnerField<kLook, &BoxLook::shadow>("shadow");
+    type.InnerField<kLook, &BoxLook::shadowOffset>("shadowOffset");
+    type.InnerField<kLook, &BoxLook::shadowColor>("shadowColor");
     type.Method("SetFillAmount", &Image::SetFillAmount).Method("SetIcon", &Image::SetIcon);
 }
 
@@ -37,7 +43,7 @@ void Image::SetIcon(std::string_view name) {
 }
 
 void Image::Paint(const Painter& painter, const Rect& rect) const {
-    if (GetColor().a <= 0 && !borderColor && !bottomColor) return;
+    if (GetColor().a <= 0 && !_look.borderColor && !_look.bottomColor) return;
     if (_fillAmount >= 1) return PaintWhole(painter, rect);
     if (!(_fillAmount > 0)) return;
 
@@ -51,17 +57,17 @@ void Image::Paint(const Painter& painter, const Rect& rect) const {
 void Image::PaintWhole(const Painter& painter, const Rect& rect) const {
     if (rect.width <= 0 || rect.height <= 0) return;
     if (_icon) return PaintIcon(painter, FitInside(rect, Vec2(1)));
-    if (!_texture) return PaintBox(painter, rect, *this, GetColor(), nullptr);
+    if (!_texture) return PaintBox(painter, rect, _look, GetColor(), nullptr);
     if (_slice > 0) return PaintSliced(painter, rect, _texture->Pixels(), _slice, GetColor());
-    PaintBox(painter, _keepAspect ? FitInside(rect, _texture->Size()) : rect, *this, GetColor(), &_texture->Pixels());
+    PaintBox(painter, _keepAspect ? FitInside(rect, _texture->Size()) : rect, _look, GetColor(), &_texture->Pixels());
 }
 
 void Image::PaintIcon(const Painter& painter, const Rect& rect) const {
     const PlacedGlyph glyph{{.code = _icon.code, .isIcon = true}, rect.Min(), rect.width};
-    const GlyphLook look{.outline = border / rect.width,
-                         .outlineColor = BorderColorOn(GetColor().WithAlpha(1)),
-                         .shadow = lip / rect.width,
-                         .shade = shade};
+    const GlyphLook look{.outline = _look.border / rect.width,
+                         .outlineColor = _look.BorderColorOn(GetColor().WithAlpha(1)),
+                         .shadow = _look.lip / rect.width,
+                         .shade = _look.shade};
     PaintGlyphs(painter, std::span(&glyph, 1), look, GetColor());
 }
 

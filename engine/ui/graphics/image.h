@@ -8,12 +8,15 @@ namespace engine {
 
 class Texture;
 
-/// A rounded box, a texture cut to one, or an icon. The members of `BoxLook` may be changed at any time; of them an
-/// icon takes `border` as its outline, `borderColor`, `lip` and `shade`.
-class Image : public Graphic, public BoxLook {
+/// A rounded box, a texture cut to one, or an icon. Of the look, an icon takes `border` as its outline,
+/// `borderColor`, `lip` and `shade`.
+class Image : public Graphic {
 public:
     Image() : Graphic(true) {}
     static void Describe(TypeBuilder<Image>& type);
+
+    /// It may be changed at any time.
+    BoxLook& Look() { return _look; }
 
     /// Multiplied by the colour. It may be none.
     const Ref<Texture>& GetTexture() const { return _texture; }
@@ -33,6 +36,7 @@ private:
     void PaintWhole(const Painter& painter, const Rect& rect) const;
     void PaintIcon(const Painter& painter, const Rect& rect) const;
 
+    BoxLook _look;
     Ref<Texture> _texture;
     /// Fits the texture into the rectangle instead of stretching it.
     bool _keepAspect = false;

@@ -12,11 +12,18 @@ const RegisterTypes<Label> kTypes;
 void Label::Describe(TypeBuilder<Label>& type) {
     type.Base<Graphic>();
     type.Field("text", &Label::_text).Shorthand("text");
-    type.Field("size", &Label::size).Field("align", &Label::_align).AfterLoad(&Label::ApplyAlign);
-    type.Field("wrap", &Label::wrap).Field("shrinkToFit", &Label::shrinkToFit).Field("richText", &Label::richText);
-    type.Field("lineHeight", &Label::lineHeight).Field("letterSpacing", &Label::letterSpacing);
-    type.Field("outline", &Label::outline).Field("outlineColor", &Label::outlineColor);
-    type.Field("shadow", &Label::shadow).Field("shadowColor", &Label::shadowColor).Field("shade", &Label::shade);
+    type.Field("align", &Label::_align).AfterLoad(&Label::ApplyAlign);
+    type.InnerField<&Label::_format, &TextFormat::size>("size");
+    type.InnerField<&Label::_format, &TextFormat::wrap>("wrap");
+    type.InnerField<&Label::_format, &TextFormat::shrinkToFit>("shrinkToFit");
+    type.InnerField<&Label::_format, &TextFormat::richText>("richText");
+    type.InnerField<&Label::_format, &TextFormat::lineHeight>("lineHeight");
+    type.InnerField<&Label::_format, &TextFormat::letterSpacing>("letterSpacing");
+    type.InnerField<&Label::_look, &GlyphLook::outline>("outline");
+    type.InnerField<&Label::_look, &GlyphLook::outlineColor>("outlineColor");
+    type.InnerField<&Label::_look, &GlyphLook::shadow>("shadow");
+    type.InnerField<&Label::_look, &GlyphLook::shadowColor>("shadowColor");
+    type.InnerField<&Label::_look, &GlyphLook::shade>("shade");
     type.Method("SetText", &Label::SetText);
 }
 
@@ -31,14 +38,13 @@ const TextLayout& Label::Layout() const {
 }
 
 void Label::Paint(const Painter& painter, const Rect& rect) const {
-    if (GetColor().a > 0) PaintGlyphs(painter, LayoutIn(rect).Glyphs(), *this, GetColor());
+    if (GetColor().a > 0) PaintGlyphs(painter, LayoutIn(rect).Glyphs(), _look, GetColor());
 }
 
 const TextLayout& Label::LayoutIn(const Rect& rect) const {
-    const TextFormat& format = *this;
-    if (_laidOutFormat != format || _laidOutRect != rect) {
-        _layout.Set(_text, format, rect);
-        _laidOutFormat = format;
+    if (_laidOutFormat != _format || _laidOutRect != rect) {
+        _layout.Set(_text, _format, rect);
+        _laidOutFormat = _format;
         _laidOutRect = rect;
     }
     return _layout;

@@ -8,9 +8,9 @@
 
 namespace engine {
 
-/// Rich text (see `ParseRichText`) in its object's rectangle. The members of `TextFormat` and `GlyphLook` may be
-/// changed at any time. The text is set in lines only when it is drawn or measured after a change.
-class Label : public Graphic, public TextFormat, public GlyphLook {
+/// Rich text (see `ParseRichText`) in its object's rectangle. The text is set in lines only when it is
+/// drawn or measured after a change.
+class Label : public Graphic {
 public:
     Label() : Graphic(false) {}
     static void Describe(TypeBuilder<Label>& type);
@@ -18,16 +18,23 @@ public:
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
 
+    /// They may be changed at any time.
+    TextFormat& Format() { return _format; }
+    const TextFormat& Format() const { return _format; }
+    GlyphLook& Look() { return _look; }
+
     /// The text as it is set in the present rectangle.
     const TextLayout& Layout() const;
 
     void Paint(const Painter& painter, const Rect& rect) const override;
 
 private:
-    void ApplyAlign() { alignment = SharesOf(_align); }
+    void ApplyAlign() { _format.alignment = SharesOf(_align); }
     const TextLayout& LayoutIn(const Rect& rect) const;
 
     std::string _text;
+    TextFormat _format;
+    GlyphLook _look;
     /// How content names the alignment.
     Anchor _align = Anchor::Center;
 

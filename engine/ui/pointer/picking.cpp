@@ -16,7 +16,7 @@ namespace {
 
 const Camera* CameraOf(const SceneObject& object) {
     const Canvas* canvas = Canvas::Of(object);
-    return canvas ? canvas->ViewCamera() : nullptr;
+    return canvas ? canvas->ViewCamera() : Camera::Main();
 }
 
 template <class T>

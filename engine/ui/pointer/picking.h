@@ -15,7 +15,7 @@ public:
     /// Where a screen point lies in an object's own space, as seen by `camera`, which is null for an overlay. None
     /// when the line of sight misses the object's plane.
     static std::optional<Vec2> ScreenToLocal(const SceneObject& object, Vec2 point, const Camera* camera);
-    /// The same through the camera of the object's canvas.
+    /// These two go through the camera of the object's canvas, or the main one for an object that is on none.
     static std::optional<Vec2> ScreenToLocal(const SceneObject& object, Vec2 point);
     static Vec2 LocalToScreen(const SceneObject& object, Vec2 point);
     /// The centre of the object's rectangle on the screen.
