@@ -133,8 +133,8 @@ void ParticleSystem::FinishIfOver() {
 }
 
 void ParticleSystem::Submit(DrawQueue& queue) {
-    if (_cloud.Count() == 0) return;
-    queue.Add({.instances = _cloud.Instances(_settings, CloudFrame(_settings, Node())),
+    if (_cloud.Count() == 0 || !_drawsItself) return;
+    queue.Add({.instances = Instances(),
                .mesh = _settings.mesh,
                .material = _settings.material,
                .facing = FacingOf(_settings),

@@ -41,6 +41,10 @@ public:
 
     /// The live particles, oldest first, to read and change in place. Valid until the system next emits or advances.
     std::span<Particle> Particles() { return _cloud.Particles(); }
+    /// How they look now, in world space and in the same order. Valid until the next call.
+    std::span<const DrawInstance> Instances() { return _cloud.Instances(_settings, CloudFrame(_settings, Node())); }
+    /// Switched off by whatever draws the particles in its own way.
+    void SetDrawsItself(bool draws) { _drawsItself = draws; }
     int ParticleCount() const { return static_cast<int>(_cloud.Count()); }
     /// Appends this frame's hits on `other`, in the order in which they spawned particles.
     void CollectCollisions(const SceneObject& other, std::vector<ParticleCollision>& found) const;
@@ -66,6 +70,7 @@ private:
 
     ParticleSettings _settings;
 
+    bool _drawsItself = true;
     EmissionClock _clock;
     ParticleCloud _cloud;
     RandomGenerator _random;

@@ -35,7 +35,7 @@ void Button::Describe(TypeBuilder<Button>& type) {
     type.Base<Control>();
     type.Field("onClick", &Button::Clicked);
     type.Field("squash", &Button::_squash);
-    type.Field("lockedTint", &Button::_lockedTint);
+    type.Field("lockedGreying", &Button::_lockedGreying);
     type.Method("Click", &Button::Click);
 }
 
@@ -76,7 +76,7 @@ void Button::OnTap(const PointerEvent&) {
 }
 
 void Button::AdjustPainter(Painter& painter, const Rect& rect) const {
-    if (!IsInteractable()) painter.tint = painter.tint * _lockedTint;
+    if (!IsInteractable()) painter.greying = _lockedGreying;
     const float lost = Depth() * _squash;
     if (lost == 0) return;
     const Vec3 center(rect.Center(), 0);

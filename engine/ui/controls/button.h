@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Makes its object's rectangle a button. It looks like whatever is on and below the object, squashed while pressed
-/// and dimmed while its own switch locks it. Neither touches a pose or a colour, so tweens are free to.
+/// and grey while its own switch locks it. Neither touches a pose or a colour, so tweens are free to.
 class Button : public Control, public IPaintable {
 public:
     static void Describe(TypeBuilder<Button>& type);
@@ -33,7 +33,7 @@ private:
 
     /// The share of its height that a pressed button loses.
     float _squash = 0.1f;
-    Color _lockedTint{0.66f, 0.68f, 0.74f};
+    float _lockedGreying = 0.85f;
 
     bool _isDown = false;
     /// In unscaled time; none while it has not been touched since it was enabled.

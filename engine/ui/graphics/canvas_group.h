@@ -25,7 +25,7 @@ public:
     bool BlocksPointer() const { return _blocksPointer; }
     void SetBlocksPointer(bool blocks) { _blocksPointer = blocks; }
 
-    void AdjustPainter(Painter& painter, const Rect&) const override { painter.tint.a *= _alpha; }
+    void AdjustPainter(Painter& painter, const Rect&) const override { painter.opacity *= _alpha; }
 
 private:
     float _alpha = 1;

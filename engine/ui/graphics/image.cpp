@@ -44,31 +44,31 @@ void Image::SetIcon(std::string_view name) {
 
 void Image::Paint(const Painter& painter, const Rect& rect) const {
     if (GetColor().a <= 0 && !_look.borderColor && !_look.bottomColor) return;
-    if (_fillAmount >= 1) return PaintWhole(painter, rect);
+    if (_fillAmount >= 1) return PaintIn(painter, rect, GetColor());
     if (!(_fillAmount > 0)) return;
 
     const PartialFill fill{rect, _fillDirection, _fillAmount};
-    if (!fill.IsRadial() && !_texture && !_icon) return PaintWhole(painter, fill.FilledRect());
+    if (!fill.IsRadial() && !_texture && !_icon) return PaintIn(painter, fill.FilledRect(), GetColor());
     Painter cutting = painter;
     cutting.fill = fill;
-    PaintWhole(cutting, rect);
+    PaintIn(cutting, rect, GetColor());
 }
 
-void Image::PaintWhole(const Painter& painter, const Rect& rect) const {
+void Image::PaintIn(const Painter& painter, const Rect& rect, const Color& color) const {
     if (rect.width <= 0 || rect.height <= 0) return;
-    if (_icon) return PaintIcon(painter, FitInside(rect, Vec2(1)));
-    if (!_texture) return PaintBox(painter, rect, _look, GetColor(), nullptr);
-    if (_slice > 0) return PaintSliced(painter, rect, _texture->Pixels(), _slice, GetColor());
-    PaintBox(painter, _keepAspect ? FitInside(rect, _texture->Size()) : rect, _look, GetColor(), &_texture->Pixels());
+    if (_icon) return PaintIcon(painter, FitInside(rect, Vec2(1)), color);
+    if (!_texture) return PaintBox(painter, rect, _look, color, nullptr);
+    if (_slice > 0) return PaintSliced(painter, rect, _texture->Pixels(), _slice, color);
+    PaintBox(painter, _keepAspect ? FitInside(rect, _texture->Size()) : rect, _look, color, &_texture->Pixels());
 }
 
-void Image::PaintIcon(const Painter& painter, const Rect& rect) const {
+void Image::PaintIcon(const Painter& painter, const Rect& rect, const Color& color) const {
     const PlacedGlyph glyph{{.code = _icon.code, .isIcon = true}, rect.Min(), rect.width};
     const GlyphLook look{.outline = _look.border / rect.width,
-                         .outlineColor = _look.BorderColorOn(GetColor().WithAlpha(1)),
+                         .outlineColor = _look.BorderColorOn(color.WithAlpha(1)),
                          .shadow = _look.lip / rect.width,
                          .shade = _look.shade};
-    PaintGlyphs(painter, std::span(&glyph, 1), look, GetColor());
+    PaintGlyphs(painter, std::span(&glyph, 1), look, color);
 }
 
 }  // namespace engine

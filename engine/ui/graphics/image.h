@@ -32,9 +32,12 @@ public:
 
     void Paint(const Painter& painter, const Rect& rect) const override;
 
+protected:
+    /// Paints all of it, whatever the fill amount.
+    void PaintIn(const Painter& painter, const Rect& rect, const Color& color) const;
+
 private:
-    void PaintWhole(const Painter& painter, const Rect& rect) const;
-    void PaintIcon(const Painter& painter, const Rect& rect) const;
+    void PaintIcon(const Painter& painter, const Rect& rect, const Color& color) const;
 
     BoxLook _look;
     Ref<Texture> _texture;

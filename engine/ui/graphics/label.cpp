@@ -38,7 +38,11 @@ const TextLayout& Label::Layout() const {
 }
 
 void Label::Paint(const Painter& painter, const Rect& rect) const {
-    if (GetColor().a > 0) PaintGlyphs(painter, LayoutIn(rect).Glyphs(), _look, GetColor());
+    PaintIn(painter, rect, GetColor());
+}
+
+void Label::PaintIn(const Painter& painter, const Rect& rect, const Color& color) const {
+    if (color.a > 0) PaintGlyphs(painter, LayoutIn(rect).Glyphs(), _look, color);
 }
 
 const TextLayout& Label::LayoutIn(const Rect& rect) const {

@@ -28,6 +28,9 @@ public:
 
     void Paint(const Painter& painter, const Rect& rect) const override;
 
+protected:
+    void PaintIn(const Painter& painter, const Rect& rect, const Color& color) const;
+
 private:
     void ApplyAlign() { _format.alignment = SharesOf(_align); }
     const TextLayout& LayoutIn(const Rect& rect) const;

@@ -32,7 +32,7 @@ void PaintChild(const SceneObject& child, Painter painter) {
 void PaintTree(const SceneObject& object, Painter painter) {
     const Rect rect = UiRect::Of(object);
     ForEachPaintable(object, [&](const IPaintable& paintable) { paintable.AdjustPainter(painter, rect); });
-    if (painter.tint.a < kFaintest) return;
+    if (painter.opacity < kFaintest) return;
     ForEachPaintable(object, [&](const IPaintable& paintable) { paintable.Paint(painter, rect); });
     for (const SceneObject& child : object.Children()) {
         if (Canvas::ReachesChild(child)) PaintChild(child, painter);

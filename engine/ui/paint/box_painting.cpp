@@ -3,8 +3,8 @@
 namespace engine {
 namespace {
 
-constexpr float kLipDarkness = 0.36f;
-constexpr float kBorderDarkness = 0.6f;
+constexpr float kLipDarkness = 0.5f;
+constexpr float kBorderDarkness = 0.95f;
 
 /// One of the rounded rectangles that a box is stacked from.
 struct Layer {
@@ -16,6 +16,8 @@ struct Layer {
     float border = 0;
     Color borderColor;
     const Bitmap* texture = nullptr;
+    /// Nothing is painted further above its bottom than this.
+    float reach = kInfinity;
 
     bool HasPlainEdge() const { return radius <= 0 && softness <= 0 && border <= 0; }
 };
@@ -32,6 +34,7 @@ void Paint(const Painter& painter, const Layer& layer) {
     auto corners = QuadCorners(Rect::FromMinMax(rect.Min() - margin, rect.Max() + margin),
                                Rect::FromMinMax(-margin / rect.Size(), 1.0f + margin / rect.Size()), look);
     for (DrawVertex& corner : corners) {
+        corner.position.y = std::min(corner.position.y, rect.y + layer.reach);
         corner.fromCenter = Vec2(corner.position) - rect.Center();
         corner.color = corner.fromCenter.y > 0 ? layer.top : layer.bottom;
     }
@@ -39,9 +42,25 @@ void Paint(const Painter& painter, const Layer& layer) {
 }
 
 void PaintShadow(const Painter& painter, const Rect& rect, const BoxLook& look, float opacity) {
-    const Color color = look.shadowColor.WithAlpha(look.shadowColor.a * opacity);
+    const Color color = look.shadowColor.WithAlpha(look.shadowColor.a * painter.ShadowFade(opacity));
     const Rect moved = Rect::FromMinMax(rect.Min() + look.shadowOffset, rect.Max() + look.shadowOffset);
     Paint(painter, {moved, look.radius, color, color, look.shadow});
+}
+
+Rect InsideBorder(const Rect& rect, const BoxLook& look) {
+    return Rect::FromMinMax(rect.Min() + look.border, rect.Max() - look.border);
+}
+
+/// The lip, and the border round both it and the face.
+void PaintLip(const Painter& painter, const Rect& rect, const BoxLook& look, const Color& lip, const Color& border) {
+    if (lip.a * painter.opacity >= 1) {
+        return Paint(painter, {rect, look.radius, lip, lip, look.softness, look.border, border});
+    }
+    // Through a fading face it would show, so only bands along the edge are painted.
+    const Color clear = lip.WithAlpha(0);
+    if (look.border > 0) Paint(painter, {rect, look.radius, clear, clear, look.softness, look.border, border});
+    const float radius = std::max(std::min({look.radius, rect.width / 2, rect.height / 2}) - look.border, 0.0f);
+    Paint(painter, {InsideBorder(rect, look), radius, clear, clear, 0, look.lip, lip, nullptr, look.lip + radius * 0.8f});
 }
 
 void PaintGloss(const Painter& painter, const Rect& face, const BoxLook& look, float opacity) {
@@ -64,7 +83,11 @@ Color BoxLook::BorderColorOn(const Color& color) const {
 
 Color Darkened(const Color& color, float amount) {
     // Weak channels lose more than strong ones, so yellow turns orange instead of olive.
-    const auto darken = [amount](float channel) { return channel * Clamp01(1 - amount * (1.6f - 0.9f * channel)); };
+    const float strongest = std::max({color.r, color.g, color.b, 1e-3f});
+    const auto darken = [&](float channel) {
+        const float loss = std::min(0.45f + 2.5f * (1 - channel / strongest), 1.0f);
+        return channel * Clamp01(1 - amount * loss);
+    };
     return {darken(color.r), darken(color.g), darken(color.b), color.a};
 }
 
@@ -76,9 +99,8 @@ void PaintBox(const Painter& painter, const Rect& rect, const BoxLook& look, con
 
     if (look.shadow > 0) PaintShadow(painter, rect, look, color.a);
     if (look.lip > 0) {
-        const Color lip = Darkened(bottom, kLipDarkness);
-        Paint(painter, {rect, look.radius, lip, lip, look.softness, look.border, borderColor});
-        face.rect = Rect::FromMinMax(rect.Min() + Vec2(0, look.lip) + look.border, rect.Max() - look.border);
+        PaintLip(painter, rect, look, Darkened(bottom, kLipDarkness), borderColor);
+        face.rect = InsideBorder({rect.x, rect.y + look.lip, rect.width, rect.height - look.lip}, look);
         face.radius -= look.border;
         face.border = 0;
     }

@@ -48,6 +48,12 @@ private:
     size_t _count = 4;
 };
 
+Color Toned(const Color& color, const Painter& painter) {
+    const float level = 0.12f + 0.8f * (0.3f * color.r + 0.55f * color.g + 0.15f * color.b);
+    const Color grey{level * 0.96f, level, level * 1.1f};
+    return Lerp(color, grey, painter.greying).WithAlpha(color.a * painter.opacity);
+}
+
 Vec2 GrowthOf(FillDirection direction) {
     switch (direction) {
         case FillDirection::Left: return {-1, 0};
@@ -83,10 +89,10 @@ Rect PartialFill::FilledRect() const {
 
 void Painter::Quad(DrawState state, std::array<DrawVertex, 4> corners) const {
     state.clip = clip;
-    if (tint != kWhite) {
+    if (opacity != 1 || greying > 0) {
         for (DrawVertex& corner : corners) {
-            corner.color = corner.color.Unpacked() * tint;
-            corner.outlineColor = corner.outlineColor.Unpacked() * tint;
+            corner.color = Toned(corner.color.Unpacked(), *this);
+            corner.outlineColor = Toned(corner.outlineColor.Unpacked(), *this);
         }
     }
     Polygon quad(corners);

@@ -38,10 +38,15 @@ public:
     /// The corners go round the quad.
     void Quad(DrawState state, std::array<DrawVertex, 4> corners) const;
 
+    /// Multiplies the alpha of a shadow under something of that alpha. It fades sooner, or it would show through.
+    float ShadowFade(float alpha) const { return alpha * alpha * alpha * opacity * opacity; }
+
     /// From the element's space to the list's.
     Mat4 toList;
-    /// Multiplies every colour.
-    Color tint;
+    /// Multiplies every alpha.
+    float opacity = 1;
+    /// How far colours are turned to a pale grey, 0..1. Textures keep theirs.
+    float greying = 0;
     /// In the list's space.
     std::optional<Rect> clip;
     /// In the element's space.

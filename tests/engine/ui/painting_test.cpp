@@ -3,6 +3,7 @@
 #include "engine/base/build_info.h"
 #include "engine/render/draw_queue.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/particles/particle_image.h"
 #include "engine/ui/pointer/picking.h"
 #include "tests/support/driving/off_screen_view.h"
 #include "tests/support/driving/scripted_finger.h"
@@ -56,11 +57,33 @@ TEST_F(UiPaintingTest, APressedButtonSquashesAndSpringsBackWhileTimeStandsStill)
     EXPECT_NEAR(PaintedArea(), 540 * 960, 1);
 }
 
+TEST_F(UiPaintingTest, ParticlesEndOnTheirAttractorEvenOnAnotherKindOfCanvas) {
+    LoadObjects(R"(
+- {name: eye, components: [Camera]}
+- name: hud
+  components: [Canvas: {mode: Camera, camera: /eye}]
+  children: [{name: counter, components: [UiRect: {anchor: TopRight, size: 200}]}]
+- name: ui
+  components: [Canvas]
+  children:
+    - name: coins
+      components:
+        - ParticleSystem: {bursts: [1], shape: Circle, speed: 300, size: 80, lifetime: 1}
+        - ParticleImage: {attractor: /hud/counter})");
+    At<ParticleImage>("ui/coins").Play();
+    RunFrames(59);
+    EXPECT_NEAR(PaintedArea(), 40 * 40, 1);
+    DrawQueue queue;
+    queue.Collect();
+    EXPECT_TRUE(queue.Batches().empty());
+    EXPECT_LT(glm::distance(Vec2(queue.Overlays().front().list->Vertices()[0].position), Vec2(470, 890)), 5);
+}
+
 TEST_F(UiPaintingTest, TheSampleScreenShowsItsTellingPixels) {
     std::ifstream file(std::filesystem::path(BuildInfo::kSourceFolder) / "tests/data/interface/sample_screen.yaml");
     WriteContent("sample_screen", std::string(std::istreambuf_iterator<char>(file), {}));
     Start("sample_screen");
-    RunFrames();
+    RunSeconds(0.5f);
     OffScreenView view;
     const Bitmap picture = view.Capture();
     picture.WritePng("/tmp/ui_sample.png"); // TEMP

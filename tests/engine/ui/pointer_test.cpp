@@ -135,7 +135,7 @@ TEST_F(UiPointerTest, ATapPointAvoidsWhatCoversTheObject) {
     At("cover").SetActive(true);
     EXPECT_FALSE(UiPicking::TapReaches(button->Node(), kOnButton));
     finger.Tap(UiPicking::FindTapPoint(button->Node()).value());
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(std::exchange(clicks, 0), 1);
 
     At<UiRect>("cover/strip").SetSize({0, 0});
     EXPECT_FALSE(UiPicking::FindTapPoint(button->Node()));

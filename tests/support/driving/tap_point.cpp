@@ -4,11 +4,14 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer/picking.h"
 
 namespace engine {
 namespace {
 
 std::optional<Vec2> ScreenPointOf(const SceneObject& object) {
+    if (Canvas::Of(object)) return UiPicking::FindTapPoint(object).value_or(UiPicking::ScreenPointOf(object));
     const Camera* camera = Camera::Main();
     if (!camera) return std::nullopt;
     const Vec3 point = camera->WorldToScreenPoint(object.Position());
