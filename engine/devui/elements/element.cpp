@@ -113,7 +113,7 @@ void Element::ArrangeInner(const Rect& inner) {
 
 void Element::Paint(Painter painter) {
     if (!IsShown()) return;
-    if (!_enabled) painter.tint.a *= kDisabledAlpha;
+    if (!_enabled) painter.opacity *= kDisabledAlpha;
     if (const Color background = Background(); background.a > 0 || _style.borderColor) {
         const BoxLook look{.radius = _style.radius.value_or(0),
                            .border = _style.borderColor ? 1.0f : 0.0f,

@@ -16,7 +16,7 @@ struct Layer {
     float border = 0;
     Color borderColor;
     const Bitmap* texture = nullptr;
-    /// Nothing is painted further above its bottom than this.
+    /// The height at which it is cut off, and by which its border has faded away.
     float reach = kInfinity;
 
     bool HasPlainEdge() const { return radius <= 0 && softness <= 0 && border <= 0; }
@@ -34,7 +34,10 @@ void Paint(const Painter& painter, const Layer& layer) {
     auto corners = QuadCorners(Rect::FromMinMax(rect.Min() - margin, rect.Max() + margin),
                                Rect::FromMinMax(-margin / rect.Size(), 1.0f + margin / rect.Size()), look);
     for (DrawVertex& corner : corners) {
-        corner.position.y = std::min(corner.position.y, rect.y + layer.reach);
+        if (corner.position.y > rect.y + layer.reach) {
+            corner.position.y = rect.y + layer.reach;
+            corner.outlineColor.a = 0;
+        }
         corner.fromCenter = Vec2(corner.position) - rect.Center();
         corner.color = corner.fromCenter.y > 0 ? layer.top : layer.bottom;
     }
@@ -60,7 +63,8 @@ void PaintLip(const Painter& painter, const Rect& rect, const BoxLook& look, con
     const Color clear = lip.WithAlpha(0);
     if (look.border > 0) Paint(painter, {rect, look.radius, clear, clear, look.softness, look.border, border});
     const float radius = std::max(std::min({look.radius, rect.width / 2, rect.height / 2}) - look.border, 0.0f);
-    Paint(painter, {InsideBorder(rect, look), radius, clear, clear, 0, look.lip, lip, nullptr, look.lip + radius * 0.8f});
+    Paint(painter,
+          {InsideBorder(rect, look), radius, clear, clear, 0, look.lip, lip, nullptr, look.lip + radius * 1.5f});
 }
 
 void PaintGloss(const Painter& painter, const Rect& face, const BoxLook& look, float opacity) {
@@ -85,7 +89,7 @@ Color Darkened(const Color& color, float amount) {
     // Weak channels lose more than strong ones, so yellow turns orange instead of olive.
     const float strongest = std::max({color.r, color.g, color.b, 1e-3f});
     const auto darken = [&](float channel) {
-        const float loss = std::min(0.45f + 2.5f * (1 - channel / strongest), 1.0f);
+        const float loss = std::min(0.45f + 1.4f * (1 - channel / strongest), 1.0f);
         return channel * Clamp01(1 - amount * loss);
     };
     return {darken(color.r), darken(color.g), darken(color.b), color.a};

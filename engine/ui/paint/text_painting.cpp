@@ -55,7 +55,8 @@ void PaintGlyphs(const Painter& painter, std::span<const PlacedGlyph> glyphs, co
     const Color fade = kWhite.WithAlpha(color.a);
     // Coat by coat, so that no outline covers the glyph before it.
     if (look.shadow != 0) {
-        const Color shadow = look.shadowColor.value_or(look.outlineColor) * kWhite.WithAlpha(painter.ShadowFade(color.a));
+        const Color shadow =
+            look.shadowColor.value_or(look.outlineColor) * kWhite.WithAlpha(painter.ShadowFade(color.a));
         for (const PlacedGlyph& glyph : glyphs) Paint(painter, glyph, {shadow, shadow, look.outline, look.shadow});
     }
     if (look.outline > 0) {

@@ -34,10 +34,11 @@ protected:
 };
 
 TEST_F(UiPaintingTest, EveryFillShowsItsShare) {
-    LoadObjects("- {name: ui, components: [Canvas], children: [{name: box, components: [UiRect: {size: 200}, Image]}]}");
+    LoadObjects(
+        "- {name: ui, components: [Canvas], children: [{name: box, components: [UiRect: {size: 200}, Image]}]}");
     Image& image = At<Image>("ui/box");
-    for (const auto direction : {FillDirection::Right, FillDirection::Down, FillDirection::Clockwise,
-                                 FillDirection::CounterClockwise}) {
+    for (const auto direction :
+         {FillDirection::Right, FillDirection::Down, FillDirection::Clockwise, FillDirection::CounterClockwise}) {
         image.SetFillDirection(direction);
         for (const float amount : {0.0f, 0.125f, 0.5f, 0.875f, 1.0f}) {
             image.SetFillAmount(amount);
@@ -86,7 +87,6 @@ TEST_F(UiPaintingTest, TheSampleScreenShowsItsTellingPixels) {
     RunSeconds(0.5f);
     OffScreenView view;
     const Bitmap picture = view.Capture();
-    picture.WritePng("/tmp/ui_sample.png"); // TEMP
     const auto pixel = [&](std::string_view path, Vec2 local) {
         const Vec2 point = UiPicking::LocalToScreen(At(fmt::format("screen/panel/{}", path)), local);
         return picture.Pixel(ToInt(point.x), ToInt(point.y));
