@@ -15,12 +15,23 @@ using namespace engine;
 
 constexpr const char* kTitle = "Tautline";
 
+std::filesystem::path DataFolder(const Options& options) {
+    if (options.dataFolder) return *options.dataFolder;
+    try {
+        return Device::UserDataPath(kTitle);
+    } catch (const Failure& failure) {
+        fmt::print(stderr, "tautline: {}. Progress will not be kept.\n", failure.what());
+        // Nothing can be made below it, so the game plays on as with a read-only folder.
+        return "/dev/null";
+    }
+}
+
 void Play(const Options& options) {
     QuitSignals::Catch();
     Window window({.title = kTitle, .size = options.size});
     FrameRenderer renderer;
     Engine engine({.contentFolders = {BuildInfo::kContentFolder},
-                   .dataPath = options.dataFolder ? *options.dataFolder : Device::UserDataPath(kTitle),
+                   .dataPath = DataFolder(options),
                    .seed = std::random_device()()});
     WindowLoop loop(engine, window, renderer);
     if (!engine.Start()) throw Failure("The game cannot start without its first scene");

@@ -18,7 +18,7 @@ expect() {
 }
 
 play() {
-    printf '%s\n' "$@" | "$build/playtest" --scene test_scenes/empty -
+    printf '%s\n' "$@" | "$build/playtest" --scene driver/empty -
 }
 
 # The game is sent the signal once it has begun to catch it.

@@ -41,7 +41,7 @@ Options Options::Parse(CommandLine arguments) {
     }
     if (options.contentFolders.empty()) options.contentFolders = {BuildInfo::kContentFolder};
     // The test scenes, which the game itself never refers to.
-    options.contentFolders.push_back(std::filesystem::path(BuildInfo::kSourceFolder) / "tests/playtest/content");
+    options.contentFolders.push_back(std::filesystem::path(BuildInfo::kSourceFolder) / "tests/data");
     return options;
 }
 
