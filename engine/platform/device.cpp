@@ -1,5 +1,6 @@
 #include "engine/platform/device.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include <SDL.h>
@@ -14,6 +15,8 @@ PhonePlatform Device::Platform() {
 }
 
 std::filesystem::path Device::UserDataPath(const std::string& application) {
+    // An empty value means "not set", but the library would take it for the root folder.
+    if (const char* base = std::getenv("XDG_DATA_HOME"); base && *base == '\0') unsetenv("XDG_DATA_HOME");
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", application.c_str()), &SDL_free);
     if (!path) throw Failure("There is no folder for saved games: {}", SDL_GetError());
     // Without the closing separator.
