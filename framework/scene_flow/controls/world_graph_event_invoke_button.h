@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "framework/framework.h"
 
 namespace framework {
