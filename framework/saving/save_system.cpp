@@ -64,7 +64,8 @@ std::vector<SaveableBase*> SaveSystem::GetTopLevelSaves() const {
 void SaveSystem::LoadAll() {
     if (!_enabled) return;
     std::string text = "Next Saves is loaded: \n";
-    for (SaveableBase* save : GetTopLevelSaves()) text += fmt::format("{}{}\n", save->ID(), save->Load() ? "" : kDefaultsMark);
+    for (SaveableBase* save : GetTopLevelSaves())
+        text += fmt::format("{}{}\n", save->ID(), save->Load() ? "" : kDefaultsMark);
     LogEvent(text);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/run_scoped.h"
 #include "framework/core/services/sub_system.h"
 #include "framework/data_model/references/event.h"
 #include "framework/saving/kinds/static_container.h"

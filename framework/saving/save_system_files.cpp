@@ -57,7 +57,8 @@ void SaveSystem::SetAside(std::string_view key, std::string_view reason) {
         _notYetSetAside.insert(path);
         outcome = failure.what();
     }
-    Core::Log(fmt::format("The save {} cannot be read and takes its defaults: {}. {}", key, reason, outcome), LogType::Error);
+    Core::Log(fmt::format("The save {} cannot be read and takes its defaults: {}. {}", key, reason, outcome),
+              LogType::Error);
 }
 
 std::string SaveSystem::GetSubFolderPath(int id) const {

@@ -40,7 +40,8 @@ void ShutDown() {
 
 /// The graph's first scene is the one that the engine has opened already.
 std::vector<SceneHandle*> CollectStartScenes(const WorldGraph* initGraph) {
-    std::vector<SceneHandle*> scenes = initGraph ? LinearResolver::CollectScenes(*initGraph) : std::vector<SceneHandle*>();
+    std::vector<SceneHandle*> scenes =
+        initGraph ? LinearResolver::CollectScenes(*initGraph) : std::vector<SceneHandle*>();
     if (!scenes.empty()) scenes.erase(scenes.begin());
     return scenes;
 }
@@ -108,9 +109,11 @@ std::vector<std::string> SceneManager::GetLoadedScenesPaths() {
     return paths;
 }
 
-std::vector<SceneHandle*> SceneManager::Except(std::span<SceneHandle* const> handles, std::span<const std::string> paths) {
+std::vector<SceneHandle*> SceneManager::Except(std::span<SceneHandle* const> handles,
+                                               std::span<const std::string> paths) {
     std::vector<SceneHandle*> rest(handles.begin(), handles.end());
-    std::erase_if(rest, [&](const SceneHandle* handle) { return std::ranges::find(paths, handle->Path()) != paths.end(); });
+    std::erase_if(rest,
+                  [&](const SceneHandle* handle) { return std::ranges::find(paths, handle->Path()) != paths.end(); });
     return rest;
 }
 
@@ -141,7 +144,8 @@ bool SceneManager::SetActiveScene(Scene& scene, SceneHandle* handle) {
 bool SceneManager::SetActiveScene(SceneHandle& handle) {
     Scene* scene = GetSceneFromHandle(handle);
     if (!scene) {
-        Write("SceneManager", "SceneManager", fmt::format("Scene for handle {} not found!", handle.ToString()), LogType::Info);
+        Write("SceneManager", "SceneManager", fmt::format("Scene for handle {} not found!", handle.ToString()),
+              LogType::Info);
         return false;
     }
     SetActiveScene(*scene, &handle);

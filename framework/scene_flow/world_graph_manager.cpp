@@ -42,7 +42,8 @@ void WorldGraphManager::Init() {
 }
 
 const WorldGraphSelector& WorldGraphManager::GraphSelector() const {
-    return _customGraphSelector ? *_customGraphSelector : _defaultSelector;
+    if (_customGraphSelector) return *_customGraphSelector;
+    return _defaultSelector;
 }
 
 std::vector<WorldGraph*> WorldGraphManager::GetUsedGraphs() const {
@@ -69,7 +70,8 @@ void WorldGraphManager::AfterAllStartScenesLoaded() {
 
 bool WorldGraphManager::LoadLevel(SceneHandle& handle) {
     if (*_loadingOperation) {
-        SceneManager::Log(fmt::format("Level {} cannot be loaded, due to another loading operation", handle.Path()), *this);
+        SceneManager::Log(fmt::format("Level {} cannot be loaded, due to another loading operation", handle.Path()),
+                          *this);
         return false;
     }
     StartRoutine(Load(handle));
@@ -81,7 +83,8 @@ Routine WorldGraphManager::Load(Ref<SceneHandle> handle) {
     try {
         co_await Replace(handle);
     } catch (const std::exception& failure) {
-        SceneManager::Log(fmt::format("Level {} could not be loaded: {}", handle->Path(), failure.what()), *this, LogType::Error);
+        SceneManager::Log(fmt::format("Level {} could not be loaded: {}", handle->Path(), failure.what()), *this,
+                          LogType::Error);
         Environment->_loading = Level->_loading = false;
         Level->_handle = handle;
         *_currentManager = this;
@@ -95,7 +98,8 @@ Routine WorldGraphManager::Replace(Ref<SceneHandle> handle) {
     *_currentManager = nullptr;
 
     _references.NextLevelGUID.SetValue(handle->GUID());
-    if (handle->Environment()) co_await LoadInto(&*Environment, handle->Environment(), &WorldGraphManager::OnEnvironmentLoaded);
+    if (handle->Environment())
+        co_await LoadInto(&*Environment, handle->Environment(), &WorldGraphManager::OnEnvironmentLoaded);
     co_await LoadInto(&*Level, handle, &WorldGraphManager::OnLevelLoaded);
 }
 

@@ -65,7 +65,9 @@ public:
     void LoadPreviousLevel();
 
     /// Null when there is none.
-    SceneHandle* TryGetNextLevel() const { return CurrentResolver().ResolveNext(Level->Handle()).connectedHandle.Get(); }
+    SceneHandle* TryGetNextLevel() const {
+        return CurrentResolver().ResolveNext(Level->Handle()).connectedHandle.Get();
+    }
     SceneHandle* TryGetPreviousLevel() const {
         return CurrentResolver().ResolvePrevious(Level->Handle()).connectedHandle.Get();
     }
@@ -80,7 +82,8 @@ public:
 private:
     Routine Load(Ref<SceneHandle> handle);
     Routine Replace(Ref<SceneHandle> handle);
-    Routine LoadInto(SceneWorkflow* workflow, Ref<SceneHandle> handle, void (WorldGraphManager::*onLoad)(Scene&, LoadMode));
+    Routine LoadInto(SceneWorkflow* workflow, Ref<SceneHandle> handle,
+                     void (WorldGraphManager::*onLoad)(Scene&, LoadMode));
     void OnEnvironmentLoaded(Scene& scene, LoadMode mode);
     void OnLevelLoaded(Scene& scene, LoadMode mode);
     void LoadOrLog(SceneHandle* level, std::string_view notFound);

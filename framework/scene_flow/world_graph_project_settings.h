@@ -22,7 +22,9 @@ public:
     /// When false the level managers ignore their start-up calls.
     bool UseGraphs() const { return _useGraphManagers; }
     const std::vector<Ref<WorldGraphManager>>& Managers() const { return _managers; }
-    std::vector<Ref<ISceneManagerModule>> GetSceneManagerModules() const { return {_managers.begin(), _managers.end()}; }
+    std::vector<Ref<ISceneManagerModule>> GetSceneManagerModules() const {
+        return {_managers.begin(), _managers.end()};
+    }
 
 private:
     bool _executeInitSequence = false;

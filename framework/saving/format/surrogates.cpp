@@ -57,7 +57,8 @@ const SurrogateBase* SurrogateSelector::Find(const std::type_info& type) const {
 }
 
 void SurrogateSelector::Add(std::unique_ptr<SurrogateBase> surrogate) {
-    if (Find(surrogate->TargetType())) throw ArgumentFailure("{} has a surrogate already", TypeName(surrogate->TargetType()));
+    if (Find(surrogate->TargetType()))
+        throw ArgumentFailure("{} has a surrogate already", TypeName(surrogate->TargetType()));
     _surrogates.push_back(std::move(surrogate));
 }
 

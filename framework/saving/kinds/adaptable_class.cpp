@@ -3,7 +3,8 @@
 namespace framework {
 
 void AdaptedValueAttribute::StoreIn(const BoundField& field) const {
-    if (field.info->valueType != _type) throw CastFailure("The adapted value does not fit the field {}", field.info->name);
+    if (field.info->valueType != _type)
+        throw CastFailure("The adapted value does not fit the field {}", field.info->name);
     _type->Copy(field.value, _value.get(), CopyMap());
 }
 
@@ -18,7 +19,8 @@ void AdaptableClass::Adapt(const TypeInfo& type, void* instance, const TypeInfo&
     for (const FieldInfo& info : type.fields) {
         const BoundField field{&info, info.In(instance)};
         if (const auto* adapted = info.FindAttribute<AdaptedValueAttribute>()) adapted->StoreIn(field);
-        if (const auto* provider = info.FindAttribute<AdaptedValueProviderAttribute>()) AssignField(targetOf(*provider), field);
+        if (const auto* provider = info.FindAttribute<AdaptedValueProviderAttribute>())
+            AssignField(targetOf(*provider), field);
     }
     for (const MethodInfo& method : type.methods) {
         const auto* provider = method.FindAttribute<AdaptedValueProviderAttribute>();

@@ -39,7 +39,8 @@ void Decode(std::string& text, const SaveValue& saved) {
 
 template <class T>
 void Decode(std::vector<T>& list, const SaveValue& saved) {
-    if (SaveList::ItemTypeOf(saved) != SlotTypeOf<T>()) throw CastFailure("{} is not the member's kind of list", saved.TypeText());
+    if (SaveList::ItemTypeOf(saved) != SlotTypeOf<T>())
+        throw CastFailure("{} is not the member's kind of list", saved.TypeText());
     list.clear();
     for (const SaveValue& savedItem : SaveList::Items(saved)) {
         T item{};

@@ -45,7 +45,9 @@ public:
     float GetFloat(std::string_view key, float defaultValue) const { return GetValue(key, defaultValue); }
     int GetInt(std::string_view key, int defaultValue) const { return GetValue(key, defaultValue); }
     bool GetBool(std::string_view key, bool defaultValue) const { return GetValue(key, defaultValue); }
-    std::string GetString(std::string_view key, std::string defaultValue) const { return GetValue(key, std::move(defaultValue)); }
+    std::string GetString(std::string_view key, std::string defaultValue) const {
+        return GetValue(key, std::move(defaultValue));
+    }
     void SetFloat(std::string_view key, float value) { SetValue(key, value); }
     void SetInt(std::string_view key, int value) { SetValue(key, value); }
     void SetBool(std::string_view key, bool value) { SetValue(key, value); }

@@ -16,8 +16,10 @@ std::string_view NameOf(const Scene* scene) {
     return scene ? scene->Name() : "";
 }
 
-void LogEvent(const WorldGraphManager& manager, std::string_view what, const SceneHandle* handle, std::string_view rest) {
-    Log::Info("<b><color=yellow>{}</color></b>: {}. Handle {}{}", manager.Name(), what, handle ? handle->ToString() : "", rest);
+void LogEvent(const WorldGraphManager& manager, std::string_view what, const SceneHandle* handle,
+              std::string_view rest) {
+    Log::Info("<b><color=yellow>{}</color></b>: {}. Handle {}{}", manager.Name(), what,
+              handle ? handle->ToString() : "", rest);
 }
 
 auto Report(const char* what) {

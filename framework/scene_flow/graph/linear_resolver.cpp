@@ -5,7 +5,9 @@
 namespace framework {
 
 LinearResolver::Walk::Walk(const LinearResolver& resolver, bool allowInfiniteCollection)
-    : _resolver(&resolver), _infinite(allowInfiniteCollection), _current(resolver.ResolveEntryPoint().connectedHandle) {}
+    : _resolver(&resolver),
+      _infinite(allowInfiniteCollection),
+      _current(resolver.ResolveEntryPoint().connectedHandle) {}
 
 void LinearResolver::Walk::operator++() {
     if (!_infinite) _met.push_back(_current);
@@ -31,7 +33,8 @@ LinearResolver::ResolveResult LinearResolver::ResolvePrevious(const SceneHandle*
         if (!start || ++examined > allHandles.size() + 1) break;
         if (&scene == start && previous) {
             const ResolveResult forward = ResolveNext(previous);
-            return ResolveResult::Success(forward.connectedPassage.Get(), forward.ownPassage->Handle(), forward.ownPassage.Get());
+            return ResolveResult::Success(forward.connectedPassage.Get(), forward.ownPassage->Handle(),
+                                          forward.ownPassage.Get());
         }
         previous = &scene;
     }

@@ -8,8 +8,8 @@ std::string GameEventsInterface::GetSourceGUID() const {
 
 void GameEventsInterface::CacheMembers() {
     CacheMember(_levelStarted, 1315303827);  // LevelStarted
-    CacheMember(_playerDied, 446511387);  // PlayerDied
-    CacheMember(_levelFailed, -778798331);  // LevelFailed
+    CacheMember(_playerDied, 446511387);     // PlayerDied
+    CacheMember(_levelFailed, -778798331);   // LevelFailed
 }
 
 }  // namespace framework

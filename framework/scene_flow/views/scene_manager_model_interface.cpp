@@ -9,13 +9,13 @@ std::string SceneManagerModelInterface::GetSourceGUID() const {
 }
 
 void SceneManagerModelInterface::CacheMembers() {
-    CacheMember(NextSceneGUID, -368917628);  // NextSceneGUID
+    CacheMember(NextSceneGUID, -368917628);          // NextSceneGUID
     CacheMember(CompletedLevelsCount, -1209549909);  // CompletedLevelsCount
-    CacheMember(CurrentLevelNumber, 1182388830);  // CurrentLevelNumber
-    CacheMember(BeforeLevelLoaded, 1726825012);  // BeforeLevelLoaded
-    CacheMember(AfterLevelLoaded, -989929275);  // AfterLevelLoaded
+    CacheMember(CurrentLevelNumber, 1182388830);     // CurrentLevelNumber
+    CacheMember(BeforeLevelLoaded, 1726825012);      // BeforeLevelLoaded
+    CacheMember(AfterLevelLoaded, -989929275);       // AfterLevelLoaded
     CacheMember(BeforeLevelCompletion, 1023347159);  // BeforeLevelCompletion
-    CacheMember(AfterLevelCompletion, -579088932);  // AfterLevelCompletion
+    CacheMember(AfterLevelCompletion, -579088932);   // AfterLevelCompletion
 }
 
 void SceneManagerModelInterface::BindEvents() {

@@ -27,7 +27,8 @@ _entryNode: "#a"
 _nodes:
   - {{_sceneHandle: {{type: SceneHandle, name: a, scene: a}}, _connections: ["#b", "#c"]}}
   - {{_sceneHandle: {{type: SceneHandle, name: b, scene: b, _environment: {{scene: sky}}}}, _connections: ["#c"]}}
-  - {{_sceneHandle: {{type: SceneHandle, name: c, scene: c}}, _connections: {}}})", afterLast));
+  - {{_sceneHandle: {{type: SceneHandle, name: c, scene: c}}, _connections: {}}})",
+                                                 afterLast));
     }
 
     void Boot() {
@@ -70,7 +71,8 @@ TEST_F(SceneFlowTest, TheEventsOfALevelComeInOrderAroundItsCounters) {
     std::string trace;
     const auto note = [&](const char* what) {
         return [&trace, &model, what](auto&&...) {
-            trace += fmt::format("{}:{}{} ", what, model.CompletedLevelsCount.Value(), model.CurrentLevelNumber.Value());
+            trace +=
+                fmt::format("{}:{}{} ", what, model.CompletedLevelsCount.Value(), model.CurrentLevelNumber.Value());
         };
     };
     model.BeforeLevelCompletion.Invoked().Subscribe(this, note("completing"));
@@ -122,8 +124,10 @@ TEST_F(SceneFlowTest, AfterABrokenLevelOrEnvironmentAnotherCanStillBeLoaded) {
 
 TEST_F(SceneFlowTest, TheViewsFindTheShippedMembersByTheirHashes) {
     GameEventsInterface events(Assets::Load<DataModel>("models/game_events"));
-    EXPECT_EQ(&events.LevelStarted().Invoked(), &Assets::Load<DataModelEvent<>>("models/game_events#LevelStarted").Invoked());
-    EXPECT_EQ(&events.LevelFailed().Invoked(), &Assets::Load<DataModelEvent<>>("models/game_events#LevelFailed").Invoked());
+    EXPECT_EQ(&events.LevelStarted().Invoked(),
+              &Assets::Load<DataModelEvent<>>("models/game_events#LevelStarted").Invoked());
+    EXPECT_EQ(&events.LevelFailed().Invoked(),
+              &Assets::Load<DataModelEvent<>>("models/game_events#LevelFailed").Invoked());
     events.SetModel(&Levels());
     EXPECT_EQ(TakeErrors().size(), 3u);
 }

@@ -35,24 +35,28 @@ MemberState ParseFor(const DataModelMember& member, const std::string& text) {
 
 Step ReadSet(Arguments& arguments) {
     std::string id = arguments.Word();
-    return [id, text = arguments.Rest()](Playthrough&) { ModelProperty(id).SetState(ParseFor(ModelProperty(id), text)); };
+    return
+        [id, text = arguments.Rest()](Playthrough&) { ModelProperty(id).SetState(ParseFor(ModelProperty(id), text)); };
 }
 
 Step ReadPrint(Arguments& arguments) {
-    return [id = arguments.Word()](Playthrough&) { fmt::print("{}={}\n", id, BoxedToText(ModelProperty(id).ObjectValue())); };
+    return [id = arguments.Word()](Playthrough&) {
+        fmt::print("{}={}\n", id, BoxedToText(ModelProperty(id).ObjectValue()));
+    };
 }
 
 Step ReadExpect(Arguments& arguments) {
     static const std::map<std::string, bool (*)(std::partial_ordering)> kComparisons{
-        {"==", &std::is_eq}, {"!=", &std::is_neq}, {"<", &std::is_lt},
-        {"<=", &std::is_lteq}, {">", &std::is_gt}, {">=", &std::is_gteq}};
+        {"==", &std::is_eq},   {"!=", &std::is_neq}, {"<", &std::is_lt},
+        {"<=", &std::is_lteq}, {">", &std::is_gt},   {">=", &std::is_gteq}};
 
     std::string id = arguments.Word();
     const auto comparison = kComparisons.find(arguments.Word());
     if (comparison == kComparisons.end()) throw ArgumentFailure("Expected one of == != < <= > >=");
     return [id, holds = comparison->second, text = arguments.Rest()](Playthrough&) {
         const DataModelMember& member = ModelProperty(id);
-        if (!holds(member.State() <=> ParseFor(member, text))) throw Failure("{} is {}", id, StateToText(member.State()));
+        if (!holds(member.State() <=> ParseFor(member, text)))
+            throw Failure("{} is {}", id, StateToText(member.State()));
     };
 }
 
