@@ -2,6 +2,7 @@
 
 #include "engine/base/build_info.h"
 #include "engine/runtime/engine.h"
+#include "tests/support/driving/without_game.h"
 #include "tests/support/temporary_folder.h"
 
 namespace engine {
@@ -13,7 +14,9 @@ public:
         : Engine({.contentFolders = {BuildInfo::kContentFolder},
                   .dataPath = Path(),
                   .logSink = &ReportErrors,
-                  .firstScene = ""}) {}
+                  .firstScene = ""}) {
+        LeaveOutGameScenes();
+    }
 
 private:
     static void ReportErrors(const LogMessage& message) {

@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/types/object_store.h"
 #include "tests/playtest/state_hash.h"
+#include "tests/support/driving/without_game.h"
 
 namespace playtest {
 namespace {
@@ -53,6 +54,7 @@ EngineOptions Playthrough::MakeEngineOptions(const Options& options) {
 }
 
 void Playthrough::Boot() {
+    if (!_bootsGame) LeaveOutGameScenes();
     _loadedScene = true;
     Measure([this] {
         if (!_engine.Start()) throw Failure("The first scene could not be loaded");

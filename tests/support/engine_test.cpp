@@ -4,6 +4,7 @@
 
 #include "engine/base/build_info.h"
 #include "engine/content/selector.h"
+#include "tests/support/driving/without_game.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ void EngineTest::Restart() {
 void EngineTest::Start(std::string firstScene) {
     _firstScene = std::move(firstScene);
     Restart();
+    if (_firstScene != kBootScene) LeaveOutGameScenes();
     _engine->Start();
 }
 

@@ -23,6 +23,7 @@ namespace engine {
 class EngineTest : public testing::Test {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
+    static constexpr const char* kBootScene = "scenes/boot";
 
     EngineTest();
     ~EngineTest() override;
@@ -31,6 +32,7 @@ public:
     /// Quits, and begins another run on the same content and data folder.
     void Restart();
     /// Restarts, then loads the settings and runs the load phases around `firstScene` (empty for none).
+    /// Only `kBootScene` goes on to load the main scene and a level.
     void Start(std::string firstScene = "");
 
     void RunFrames(int count = 1, float frameSeconds = kFrameSeconds);

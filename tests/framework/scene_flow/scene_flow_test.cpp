@@ -32,7 +32,7 @@ _nodes:
     }
 
     void Boot() {
-        Start("scenes/boot");
+        Start(kBootScene);
         Settle();
     }
     void Settle() { RunFrames(10); }
@@ -99,7 +99,7 @@ TEST_F(SceneFlowTest, TheEventsOfALevelComeInOrderAroundItsCounters) {
 }
 
 TEST_F(SceneFlowTest, TheRunAfterACompletionStartsAtTheNextLevel) {
-    Start("scenes/boot");
+    Start(kBootScene);
     EXPECT_THROW(WorldGraphManager::TryCompleteLevel(), Failure);
     for (const char* expected : {"a", "b", "c", "a"}) {
         Boot();
@@ -137,7 +137,7 @@ TEST_F(SceneFlowTest, ALevelButtonFadesWhileItCannotActAndTheOverlayLogsTheEvent
 objects:
   - {name: next, components: [Button, CanvasGroup, WorldGraphEventInvokeButton: {_type: LoadNext}]}
   - {name: overlay, components: [WorldGraphManagerGUI]})");
-    Start("scenes/boot");
+    Start(kBootScene);
     EXPECT_EQ(At<CanvasGroup>("next").Alpha(), 0.5f);
     for (int click = 0; click < 2; ++click) {
         Settle();
