@@ -4,9 +4,10 @@ namespace framework {
 namespace {
 
 const RegisterTypes<BoolProperty, IntProperty, LongProperty, FloatProperty, DoubleProperty, StringProperty,
-                    CameraProperty, ComponentProperty, ObjectProperty, AnimationCurveProperty>
+                    SpriteProperty, CameraProperty, ComponentProperty, ObjectProperty, AnimationCurveProperty>
     kProperties;
-const RegisterTypes<BoolCollectionProperty, IntCollectionProperty, StringCollectionProperty, ObjectCollectionProperty>
+const RegisterTypes<BoolCollectionProperty, IntCollectionProperty, StringCollectionProperty, SpriteCollectionProperty,
+                    ObjectCollectionProperty>
     kLists;
 const RegisterTypes<VoidEvent, BoolEvent, IntEvent, FloatEvent, StringEvent> kEvents;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "engine/render/texture/texture.h"
 #include "framework/data_model/members/data_model_collection_property.h"
 #include "framework/data_model/members/data_model_event.h"
 
@@ -14,6 +15,7 @@ class LongProperty final : public DataModelProperty<int64_t> {};
 class FloatProperty final : public DataModelProperty<float> {};
 class DoubleProperty final : public DataModelProperty<double> {};
 class StringProperty final : public DataModelProperty<std::string> {};
+class SpriteProperty final : public DataModelProperty<Ref<Texture>> {};
 class CameraProperty final : public DataModelProperty<Ref<Camera>> {};
 class ComponentProperty final : public DataModelProperty<Ref<Component>> {};
 class ObjectProperty final : public DataModelProperty<Ref<Object>> {};
@@ -22,6 +24,7 @@ class AnimationCurveProperty final : public DataModelProperty<Curve> {};
 class BoolCollectionProperty final : public DataModelCollectionProperty<bool> {};
 class IntCollectionProperty final : public DataModelCollectionProperty<int> {};
 class StringCollectionProperty final : public DataModelCollectionProperty<std::string> {};
+class SpriteCollectionProperty final : public DataModelCollectionProperty<Ref<Texture>> {};
 class ObjectCollectionProperty final : public DataModelCollectionProperty<Ref<Object>> {};
 
 class VoidEvent final : public DataModelEvent<> {
