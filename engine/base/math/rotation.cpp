@@ -73,6 +73,16 @@ Quat Slerp(const Quat& a, const Quat& b, float t) {
     return SlerpUnclamped(a, b, Clamp01(t));
 }
 
+Vec3 SlerpUnclamped(const Vec3& a, const Vec3& b, float t) {
+    const Vec3 from = Normalized(a);
+    const Vec3 to = Normalized(b);
+    if (from == Vec3(0) || to == Vec3(0)) return LerpUnclamped(a, b, t);
+    const Vec3 normal = glm::cross(from, to);
+    const Vec3 axis = Normalized(normal) != Vec3(0) ? normal : AnyPerpendicular(from);
+    const float degrees = std::atan2(glm::length(normal), glm::dot(from, to)) * kRadiansToDegrees;
+    return AngleAxis(degrees * t, axis) * from * LerpUnclamped(glm::length(a), glm::length(b), t);
+}
+
 Mat4 ComposeMatrix(const Vec3& position, const Quat& rotation, const Vec3& scale) {
     const Mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};

@@ -30,6 +30,8 @@ Quat LerpUnclamped(const Quat& a, const Quat& b, float t);
 Quat Lerp(const Quat& a, const Quat& b, float t);
 Quat SlerpUnclamped(const Quat& a, const Quat& b, float t);
 Quat Slerp(const Quat& a, const Quat& b, float t);
+/// Turns the direction at an even rate and blends the length. A straight blend when either vector has no length.
+Vec3 SlerpUnclamped(const Vec3& a, const Vec3& b, float t);
 
 /// A position and a rotation.
 struct Pose {
