@@ -23,6 +23,7 @@ bool Menu::Open(const Items& otherItems) {
         if (_type == MenuType::Main && IsOtherOpenMenu(other) && other->_type == MenuType::Main)
             other->Close_Internal();
     }
+    if (_type == MenuType::Main) RestoreSharedContent(otherItems);
     MoveToTop();
     Open_Internal();
     for (const Ref<Menu>& other : otherItems) {
@@ -33,9 +34,7 @@ bool Menu::Open(const Items& otherItems) {
 
 bool Menu::Close(const Items& otherItems) {
     if (!Close_Internal()) return false;
-    for (const Ref<Menu>& other : otherItems) {
-        if (IsOtherOpenMenu(other)) other->ShowSharedContent(true);
-    }
+    RestoreSharedContent(otherItems);
     return true;
 }
 
@@ -64,6 +63,12 @@ void Menu::OnFrame() {
 void Menu::ShowSharedContent(bool show) {
     for (const Ref<SceneObject>& element : _sharedContent) {
         if (element) element->SetActive(show);
+    }
+}
+
+void Menu::RestoreSharedContent(const Items& otherItems) const {
+    for (const Ref<Menu>& other : otherItems) {
+        if (IsOtherOpenMenu(other)) other->ShowSharedContent(true);
     }
 }
 

@@ -37,6 +37,8 @@ protected:
 private:
     bool IsOtherOpenMenu(const Ref<Menu>& menu) const { return menu && menu != this && menu->IsOpen(); }
     void ShowSharedContent(bool show);
+    /// Shows again what a closing menu has hidden and the open ones still list.
+    void RestoreSharedContent(const Items& otherItems) const;
     void MoveToTop();
 
     MenuType _type = MenuType::Overlay;
