@@ -22,7 +22,7 @@ private:
     void Hide(const PointerEvent& event);
 
     Ref<Image> _aim;
-    /// None on an overlay.
+    /// Without one, it is the camera of the canvas that was pressed.
     ComponentReference<Camera> _uiCamera;
 
     Ref<SceneObject> _parent;

@@ -44,6 +44,15 @@ public:
     static inline RunScoped<CallbackList<>> sShooted;
 
 private:
+    Rope& TieHalfRope(const ConnectionPoint& hitPoint);
+    Rope& TieWholeRope(const ConnectionPoint& hitPoint);
+    void OnHalfRopeDestroyed(Rope& rope);
+    ConnectionPoint OwnPoint() const;
+    void SetUpAnchor(AnchorPoint& anchor, int stage) const;
+    void HideBriefly(SceneObject& model);
+    void DestroyPreviewAnchor();
+    void PlayBlendShape();
+
     PoolObjectReference<Rope> _ropes;
     /// The muzzle.
     Ref<SceneObject> _connectionPoint;
@@ -60,6 +69,7 @@ private:
     Ref<ParticleSystem> _ropeConnectionFX;
     TweenHandle _shootTweenHandle;
     Ref<Rope> _currentRope;
+    Ref<AnchorPoint> _prespawnedAnchorPoint;
 };
 
 }  // namespace game

@@ -50,7 +50,6 @@ protected:
     void Init() override {}
 
 private:
-    void MountHand(HandItemComponent& hand);
     GunComponent& SpawnGun(WeaponItem& item) const;
     void MountGun(GunComponent& gun);
     void OnHandChanged(RuntimeItem<>& slot, Item* previous, Item* item);
