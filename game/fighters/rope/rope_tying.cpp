@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/instantiate.h"

@@ -5,6 +5,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/render/renderers/line_renderer.h"
+#include "engine/render/texture/texture.h"
 #include "game/fighters/rope/custom_rope_behaviour.h"
 
 namespace game {
