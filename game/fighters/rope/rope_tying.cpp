@@ -31,8 +31,9 @@ Ref<Connection> Rope::MakeConnection(const ConnectionPoint& a, const ConnectionP
     first.Connect(anchorA.Rigidbody(), Vec3(0));
     last.ConnectToLastJoint(anchorB.Rigidbody(), Vec3(0));
 
-    const auto connection = std::make_shared<Connection>(ConnectedPoint{a, anchorA, first.Joint(), first, this},
-                                                         ConnectedPoint{b, anchorB, last.LastJoint(), last, this}, isFinite);
+    const auto connection =
+        std::make_shared<Connection>(ConnectedPoint{a, anchorA, first.Joint(), first, this},
+                                     ConnectedPoint{b, anchorB, last.LastJoint(), last, this}, isFinite);
     _currentConnection = connection;
     _endsSetUp = 0;
     _ropeDeformer->Node().SetLocalRotation(AngleAxis(Random::Range(0, 360), kUp));
@@ -48,7 +49,8 @@ Ref<Connection> Rope::MakeConnection(const ConnectionPoint& a, const ConnectionP
 // A rope that is tied again swings over from where it hangs. One fresh from the pool must not come from anywhere.
 void Rope::LayOutBetween(const Vec3& a, const Vec3& b) {
     if (!std::exchange(_isLaidOut, true)) {
-        for (int i = 1; i < _length; ++i) _chain[i]->Rigidbody().SetPosition(Lerp(a, b, static_cast<float>(i) / _length));
+        for (int i = 1; i < _length; ++i)
+            _chain[i]->Rigidbody().SetPosition(Lerp(a, b, static_cast<float>(i) / _length));
     }
     GetFirstSegment().Rigidbody().SetPosition(a);
     GetLastSegment().Rigidbody().SetPosition(b);

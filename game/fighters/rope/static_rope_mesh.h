@@ -20,7 +20,8 @@ private:
     Ref<Renderer> _renderer;
 };
 
-/// `TrySpawn` copies `mesh` for a tied end and gives it the rope's skin. It returns null when that skin leaves no pieces.
+/// `TrySpawn` copies `mesh` for a tied end and gives it the rope's skin. It returns null when that skin leaves no
+/// pieces.
 namespace Extenstions {
 
 StaticRopeMesh* TrySpawn(const Ref<StaticRopeMesh>& mesh, const ConnectedPoint& point, const Quat& worldRotation,

@@ -10,7 +10,8 @@ float ShareOf(int index, int count) {
 }
 
 void SetRopeModelPosition(std::span<const Vec3> points, SceneObject& ropeModel) {
-    ropeModel.SetPose((points.front() + points.back()) / 2.0f, LookRotation(Normalized(points.front() - points.back())));
+    ropeModel.SetPose((points.front() + points.back()) / 2.0f,
+                      LookRotation(Normalized(points.front() - points.back())));
 }
 
 std::pair<Vec3, Vec3> GetRopeLocalConnectionPoints(std::span<const Vec3> points, const SceneObject& lattice) {
