@@ -1,6 +1,6 @@
 #include "game/fighters/rope/connection_point.h"
 
-#include "game/fighters/character/damagable_character.h"
+#include "game/fighters/character/character.h"
 
 namespace game {
 
@@ -27,10 +27,7 @@ ConnectionPoint ConnectionPoint::FromHit(const CastHit& hit, float normalOffset)
 
 ConnectionPoint::FoundAgent ConnectionPoint::GetRopeAgent(const SceneObject& target) {
     IRopeAgentProvider* provider = target.GetComponentInParents<IRopeAgentProvider>();
-    if (!provider) return {};
-    const auto* bone = dynamic_cast<const BoneComponent*>(provider);
-    const Ref<DamagableCharacter> damagable = bone ? bone->DamagableCharacter() : nullptr;
-    return {provider->GetRopetAgent(), damagable ? damagable->Owner().Get() : nullptr};
+    return provider ? FoundAgent{provider->GetRopetAgent(), provider->GetBoneOwner()} : FoundAgent{};
 }
 
 SceneObject* ConnectionPoint::Holder() const {

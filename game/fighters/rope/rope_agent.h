@@ -5,6 +5,7 @@
 
 namespace game {
 
+class Character;
 class Connection;
 class IRopeAgent;
 class Rope;
@@ -40,6 +41,8 @@ public:
     virtual ~IRopeAgentProvider() = default;
     /// May be null.
     virtual IRopeAgent* GetRopetAgent() = 0;
+    /// Null unless it is a bone.
+    virtual Character* GetBoneOwner() const { return nullptr; }
 };
 
 /// Whatever a rope end can hold. During both calls the connection is the rope's current one, and every
