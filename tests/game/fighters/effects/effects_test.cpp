@@ -12,7 +12,8 @@ TEST_F(FighterEffectsTest, VibrationFollowsTheSetting) {
     Start();
     auto& setting = Assets::Load<DataModelProperty<bool>>("models/settings#VibrationEnabled");
     setting.SetValue(false);
-    LoadObjects("- {name: a, components: [{VibrationSettingsUpdater: {_isVibroEnabled: models/settings#VibrationEnabled}}]}");
+    LoadObjects(
+        "- {name: a, components: [{VibrationSettingsUpdater: {_isVibroEnabled: models/settings#VibrationEnabled}}]}");
     EXPECT_FALSE(Haptics::IsEnabled());
     setting.SetValue(true);
     EXPECT_TRUE(Haptics::IsEnabled());

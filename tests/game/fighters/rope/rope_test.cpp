@@ -160,7 +160,8 @@ TEST_F(RopeTest, EverySkinTiesAndLeavesNothingOfThePreviousOne) {
         Rope& rope = Take();
         rope.SetCurrentSkin(skin);
         const Ref<Connection> connection = rope.MakeConnection(On("wall"), On("post"), true);
-        EXPECT_EQ(Extenstions::TrySpawn(skin.SmallStaticMesh(), connection->PointA) != nullptr, skin.SpawnStaticMeshes());
+        EXPECT_EQ(Extenstions::TrySpawn(skin.SmallStaticMesh(), connection->PointA) != nullptr,
+                  skin.SpawnStaticMeshes());
         RunFrames();
 
         const auto& line = rope.Node().Find("line")->RequireComponent<LineRenderer>();

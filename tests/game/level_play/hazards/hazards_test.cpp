@@ -30,7 +30,8 @@ protected:
   children: [{{name: plane, rotation: [-90, 0, 0]}}]
 - name: victim
   children: [{{name: limb, position: [0, 1.05, 0], components: [Rigidbody, BoxCollider, {{BoxCollider: {{_center: [1, 0, 0]}}}}]}}]
-)", components));
+)",
+                                components));
         return At("victim").AddComponent<HazardVictim>();
     }
 };
