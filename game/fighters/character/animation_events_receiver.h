@@ -13,9 +13,6 @@ public:
         T* receiver = animator.Node().GetComponent<T>();
         return receiver ? *receiver : animator.Node().AddComponent<T>();
     }
-
-    /// Drops every subscriber. A pooled rig's next character must not be heard by its last.
-    virtual void ForgetListeners() {}
 };
 
 }  // namespace game

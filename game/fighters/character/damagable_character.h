@@ -6,6 +6,7 @@
 #include "engine/platform/haptics.h"
 #include "engine/render/renderers/renderer.h"
 #include "framework/data_model/values/local_property.h"
+#include "framework/tweening/timer.h"
 #include "game/fighters/character/character_module.h"
 #include "game/fighters/damage/damagable.h"
 #include "game/fighters/ragdoll/bone_break_config.h"
@@ -84,6 +85,7 @@ private:
     Ref<Material> _equipmentMaterial;
     HapticPreset _deathHaptic = HapticPreset::MediumImpact;
 
+    Timer _invulnerabilityTimer;
     LocalProperty<float> _health;
     bool _dead = false;
     float _oneBoneHPWeight = 0;

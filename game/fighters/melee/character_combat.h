@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/callback_list.h"
 #include "game/fighters/character/animation_events_receiver.h"
 #include "game/fighters/character/character_module.h"
 
@@ -39,7 +40,6 @@ public:
         void OnAttack() { Attack.Raise(); }
         void StartMoving() { MovingStateChanged.Raise(true); }
         void StopMoving() { MovingStateChanged.Raise(false); }
-        void ForgetListeners() override;
 
         /// The moment of the blow.
         CallbackList<> Attack;

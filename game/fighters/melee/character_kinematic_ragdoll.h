@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/callback_list.h"
 #include "engine/physics/colliders/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/fighters/character/character_module.h"

@@ -55,6 +55,8 @@ public:
     bool HasCollision() const { return _hasCollision; }
     /// Round the hips and the bones that have a component, where they are now.
     engine::Bounds Bounds() const;
+    /// The middle of the top of `Bounds`.
+    Vec3 Top() const;
 
     void SetJointDrives(const RigDriveConfig& config);
     void SetDismemberingConfig(const RigDismemberingConfig& config);
@@ -67,8 +69,6 @@ public:
 
     /// For debugging: destroys the joint of a random bone other than the hips and the head.
     void DestroyRandomJoint();
-
-    void OnCreate() override;
 
     /// For each bone that leaves, with the load that broke its joint; infinite for those that hang on it.
     CallbackList<BoneComponent&, float> BoneBreaked;

@@ -1,0 +1,32 @@
+#include "game/fighters/ragdoll/bone.h"
+
+namespace game {
+
+Bone::Bone(SceneObject& node, HumanoidBone boneType) : Bone(node, boneType, {}) {
+    node.CollectComponents<Collider>(Colliders);
+}
+
+Bone::Bone(SceneObject& node, HumanoidBone boneType, std::vector<Ref<Collider>> colliders)
+    : Node(node),
+      BoneType(boneType),
+      Colliders(std::move(colliders)),
+      Joint(node.GetComponent<ConfigurableJoint>()),
+      Body(node.GetComponent<Rigidbody>()),
+      InitialRotation(node.LocalRotation()) {}
+
+Bounds Bone::GetBounds() const {
+    Bounds bounds{Node->Position(), Vec3(0)};
+    for (const Ref<Collider>& collider : Colliders) {
+        if (collider) bounds.Encapsulate(collider->WorldBounds());
+    }
+    return bounds;
+}
+
+Bone Bone::WithChildColliders() const {
+    Bone bone = *this;
+    bone.Colliders.clear();
+    Node->CollectComponentsInChildren<Collider>(bone.Colliders);
+    return bone;
+}
+
+}  // namespace game
