@@ -21,9 +21,10 @@ public:
     /// A robot that has started, facing -z. `set` overrides its template, as in a scene.
     Robot AddRobot(const Vec3& at = Vec3(0), std::string_view set = "", float scale = 1) {
         const std::string name = fmt::format("robot_{}", ++_robotCount);
-        LoadObjects(fmt::format("- {{name: {}, from: characters/robot, position: [{}, {}, {}], rotation: [0, 180, 0], "
-                                "scale: {}, set: {{{}}}}}",
-                                name, at.x, at.y, at.z, scale, set));
+        LoadObjects(
+            fmt::format("- {{name: {}, from: characters/robot, position: [{}, {}, {}], rotation: [0, 180, 0], "
+                        "scale: {}, set: {{{}}}}}",
+                        name, at.x, at.y, at.z, scale, set));
         RunFrames(3);
         return {At(name)};
     }

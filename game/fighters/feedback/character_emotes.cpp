@@ -21,7 +21,8 @@ void CharacterEmotes::Init() {
     _damageEmoteTimer = Timer::Create(_damagedEyesLifetime, {this, recover});
     _damagableCharacter = Owner()->Modules().Get<DamagableCharacter>();
     _damagableCharacter->Damaged.Subscribe(this, &CharacterEmotes::OnDamaged);
-    _damagableCharacter->RopeConnected.Subscribe(this, [this](Rope&, BoneComponent&, const ConnectedPoint&) { Wince(); });
+    _damagableCharacter->RopeConnected.Subscribe(this,
+                                                 [this](Rope&, BoneComponent&, const ConnectedPoint&) { Wince(); });
     Show(_angry);
 }
 

@@ -23,7 +23,6 @@ void CharacterFollower::OnActorActivated() {
 }
 
 void CharacterFollower::TargetPlayer() {
-    if (const Ref<Player> player = Player::Instance().Value()) _target = player->Node();
 }
 
 void CharacterFollower::OnFrame() {

@@ -20,7 +20,8 @@ void CharacterKinematicRagdoll::Describe(TypeBuilder<CharacterKinematicRagdoll>&
     type.Field("_kinematicWalking", &Self::_kinematicWalking);
     type.Field("_physicsWalkingClip", &Self::_physicsWalkingClip);
     type.Field("_kinematicCollider", &Self::_kinematicCollider);
-    type.Method("SwitchToRagdoll", +[](Self& walker) { walker.SetKinematicEnabled(false); });
+    type.Method(
+        "SwitchToRagdoll", +[](Self& walker) { walker.SetKinematicEnabled(false); });
 }
 
 void CharacterKinematicRagdoll::Init() {

@@ -56,7 +56,8 @@ void ActiveRagdoll::Init() {
     IgnoreOwnColliders();
 
     _physicsHips = _physicsRig->Hips().Joint;
-    if (!_physicsHips) throw Failure("Add a ConfigurableJoint to the physics hips of {} so that it can balance", Name());
+    if (!_physicsHips)
+        throw Failure("Add a ConfigurableJoint to the physics hips of {} so that it can balance", Name());
     ScaleStrength(Node().WorldScale().x);
 }
 

@@ -11,8 +11,9 @@ AnimationClip* Clip(std::string_view name) {
 }
 
 TEST_F(AnimationsControllerTest, AnOverrideHoldsForOneCharacterUntilItIsReset) {
-    const Robot one = AddRobot(Vec3(0), "CharacterKinematicRagdoll._kinematicWalking: "
-                                        "{OverrideClip: characters/robot/clips/hit, OverrideSpeed: true, Speed: 3}");
+    const Robot one = AddRobot(Vec3(0),
+                               "CharacterKinematicRagdoll._kinematicWalking: "
+                               "{OverrideClip: characters/robot/clips/hit, OverrideSpeed: true, Speed: 3}");
     const Robot other = AddRobot({3, 0, 0});
     Animator& animator = one.Ragdoll().AnimationRig().GetAnimator();
     EXPECT_EQ(animator.Controller()->ClipFor(Clip("walk")), Clip("hit"));

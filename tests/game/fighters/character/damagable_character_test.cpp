@@ -49,9 +49,9 @@ TEST_F(DamagableCharacterTest, TheBreakThatUsesTheLastShareKills) {
     const HumanoidBone order[] = {LeftLowerArm, LeftUpperArm, RightLowerArm, RightUpperArm,
                                   LeftLowerLeg, LeftUpperLeg, RightLowerLeg};
     for (const auto& [multiplier, breaks] : {std::pair(0.0f, 1), {0.3f, 3}, {0.5f, 5}, {0.55f, 6}, {0.65f, 7}}) {
-        const Robot robot = AddRobot(Vec3(breaks * 3, 0, 0),
-                                     fmt::format("DamagableCharacter: {{_bonesCountMultiplier: {}, _ignoredBones: []}}",
-                                                 multiplier));
+        const Robot robot =
+            AddRobot(Vec3(breaks * 3, 0, 0),
+                     fmt::format("DamagableCharacter: {{_bonesCountMultiplier: {}, _ignoredBones: []}}", multiplier));
         for (int i = 0; i < breaks; ++i) {
             EXPECT_FALSE(robot.Health().Dead()) << breaks;
             robot.Break(order[i]);
@@ -62,9 +62,9 @@ TEST_F(DamagableCharacterTest, TheBreakThatUsesTheLastShareKills) {
 
 TEST_F(DamagableCharacterTest, ALostHeadIsCriticalOnlyWithHeadShots) {
     for (const bool enabled : {true, false}) {
-        const Robot robot = AddRobot(
-            Vec3(enabled * 3, 0, 0),
-            fmt::format("DamagableCharacter: {{_headShotEnabled: {}, _bonesCountMultiplier: 1}}", enabled));
+        const Robot robot =
+            AddRobot(Vec3(enabled * 3, 0, 0),
+                     fmt::format("DamagableCharacter: {{_headShotEnabled: {}, _bonesCountMultiplier: 1}}", enabled));
         bool critical = !enabled;
         robot.Health().Damaged.Subscribe(&robot.Health(),
                                          [&](const DamageResult& hit) { critical = hit.Damage.IsCritical; });
@@ -100,7 +100,8 @@ TEST_F(DamagableCharacterTest, JointsWeakenOnlyUnderAFinishedRope) {
         DamagableCharacter._headBoneForce: {breakForce: 7000, breakTorque: 7000},
         CharacterDismembering._ropesCountToConfig: [{_defaultConfig: {breakForce: inf, breakTorque: inf}},
                                                     {_defaultConfig: {breakForce: 9000, breakTorque: 9000}},
-                                                    {_defaultConfig: {breakForce: 8000, breakTorque: 8000}}])", 0.5f);
+                                                    {_defaultConfig: {breakForce: 8000, breakTorque: 8000}}])",
+                                 0.5f);
     const auto thresholds = [&] {
         RunFrames(2);
         return std::pair(robot.Part(Chest).Bone().Joint->BreakForce(), robot.Part(Head).Bone().Joint->BreakForce());
