@@ -22,8 +22,7 @@ void CharacterFollower::OnActorActivated() {
     if (_fillWithPlayerAtActorActivated) TargetPlayer();
 }
 
-void CharacterFollower::TargetPlayer() {
-}
+void CharacterFollower::TargetPlayer() {}
 
 void CharacterFollower::OnFrame() {
     if (!_target) return;
