@@ -1,5 +1,8 @@
 #include "game/level_play/weapon/weapon_item_component.h"
 
+#include "game/fighters/character/damagable_character.h"
+#include "game/fighters/ragdoll/active_ragdoll.h"
+#include "game/fighters/ragdoll/colliders_ignorer.h"
 #include "game/progression/items/weapon_item.h"
 
 namespace game {
@@ -9,11 +12,15 @@ const RegisterTypes<WeaponItemComponent> kTypes;
 }
 
 void WeaponItemComponent::OnCreate() {
-    _collidersIgnorer = nullptr;
+    _collidersIgnorer = Node().GetComponentInChildren<CollidersIgnorer>();
 }
 
 void WeaponItemComponent::Init(IDamagable& damagable) {
     _damagable = damagable;
+    const auto* character = dynamic_cast<DamagableCharacter*>(&damagable);
+    if (!_collidersIgnorer || !character) return;
+    const PooledList<Collider*> body = character->Ragdoll()->PhysicsRig().Colliders();
+    _collidersIgnorer->SetCollidersIgnoreMatrix(body, /*resetPrevious=*/true);
 }
 
 WeaponItem& WeaponItemComponent::WeaponSource() const {
