@@ -9,7 +9,8 @@ using enum TransitionEventType;
 
 TEST(TransitionPathEvents, AreRaisedOnceEachFromTheLastAdded) {
     const VertexPath line{BezierPath(std::vector<Vec3>{{0, 0, 0}, {0, 0, 10}})};
-    TransitionPath path(line, {{{{3, 0, 2}, JumpStarted}, line}, {0.2f, Undefined}, {0.8f, JumpEnding}, {0.8f, JumpEnded}});
+    TransitionPath path(line,
+                        {{{{3, 0, 2}, JumpStarted}, line}, {0.2f, Undefined}, {0.8f, JumpEnding}, {0.8f, JumpEnded}});
     Trackable listener;
     std::vector<TransitionEventType> raised;
     path.EventInvoked.Subscribe(&listener, [&](const TimeEventDefinition& event) { raised.push_back(event.Type); });

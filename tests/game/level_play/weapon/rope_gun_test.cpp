@@ -16,7 +16,8 @@ protected:
     static EquippedItems& Equipped() { return Assets::Load<InventorySave>("saves/inventory").Equipped(); }
 
     WeaponItem& WeaponOf(std::string_view fields) {
-        WriteContent("weapon", fmt::format("{{type: WeaponItem, _handAnimatorContorller: items/hands/controller, {}}}", fields));
+        WriteContent("weapon",
+                     fmt::format("{{type: WeaponItem, _handAnimatorContorller: items/hands/controller, {}}}", fields));
         return Assets::Load<WeaponItem>("weapon");
     }
 
@@ -85,7 +86,8 @@ TEST_F(RopeGunTest, AfterTheHalfRopesHolderHasGoneTheNextShotIsAFirst) {
 TEST_F(RopeGunTest, ANewWeaponDropsTheHalfRopeAndANewHandKeepsGunRopeAndParts) {
     WriteContent("charm", "name: charm");
     WeaponItem& charmed = WeaponOf(
-        "_weapon: {Template: items/guns/reeler, Bone: RightHand}, _additionalParts: [{Template: charm, Bone: RightHand}]");
+        "_weapon: {Template: items/guns/reeler, Bone: RightHand}, _additionalParts: [{Template: charm, Bone: "
+        "RightHand}]");
     RopeTogether(left, right);
     TapAt(left);
     const Ref<GunComponent> oldGun = Weapon().CurrentGun();
