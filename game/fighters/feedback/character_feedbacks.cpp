@@ -36,6 +36,7 @@ void CharacterFeedbacks::OnDied(const DamageResult&) {
 
     const Ref<PoolableParticle> effect = _powerfulDamageFX.value.Get();
     effect->Node().SetPosition(Ragdoll()->PhysicsRig().Top() + _powerfulFXOffset);
+    if (const Ref<Player> player = Player::Instance().Value()) effect->Node().LookAt(player->Node().Position());
     effect->GetParticleSystem().Play();
 }
 

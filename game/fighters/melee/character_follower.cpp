@@ -22,7 +22,9 @@ void CharacterFollower::OnActorActivated() {
     if (_fillWithPlayerAtActorActivated) TargetPlayer();
 }
 
-void CharacterFollower::TargetPlayer() {}
+void CharacterFollower::TargetPlayer() {
+    if (const Ref<Player> player = Player::Instance().Value()) _target = player->Node();
+}
 
 void CharacterFollower::OnFrame() {
     if (!_target) return;
