@@ -116,9 +116,7 @@ private:
             }
             _out.WritePrimitive(value);
         } else if (const auto* text = std::get_if<std::string>(&value.Get())) {
-            _out.Write(Tag::Text);
-            _out.Write(_nextId++);
-            _out.WriteText(*text);
+            WriteText(*text);
         } else if (slot.record && slot.record->semantics == RecordType::Semantics::Value) {
             WriteRecord(-_nextId++, *value.FindRecord());
         } else {
@@ -127,10 +125,19 @@ private:
         }
     }
 
+    /// A text that recurs refers to its first occurrence.
+    void WriteText(const std::string& text) {
+        const auto [entry, isNew] = _textIds.try_emplace(text, _nextId++);
+        _out.Write(isNew ? Tag::Text : Tag::Reference);
+        _out.Write(entry->second);
+        if (isNew) _out.WriteText(text);
+    }
+
     nrbf::ByteWriter _out;
     int32_t _nextId = 1;
     std::deque<std::pair<int32_t, const SaveValue*>> _scheduled;
     std::map<std::string, int32_t> _libraryIds;
+    std::map<std::string, int32_t> _textIds;
     /// Never walked.
     std::map<const RecordType*, int32_t> _firstInstances;
 };
