@@ -26,7 +26,8 @@ protected:
         WriteContent("axe", "{type: WeaponItem, _guid: axe}");
         WriteContent("glove", "{type: HandItem, _guid: glove}");
         WriteContent("settings/sub_systems", "{type: SubSystemsProjectSettings, _subSystems: [saves/save_system]}");
-        WriteContent("saves/package", "{type: SavePackage, _saveID: package, _subSaves: [saves/items, saves/inventory]}");
+        WriteContent("saves/package",
+                     "{type: SavePackage, _saveID: package, _subSaves: [saves/items, saves/inventory]}");
         ListSaves("saves/items, saves/inventory, saves/unlocking");
         ListItems("sword, axe, glove");
         Start();
@@ -42,7 +43,9 @@ protected:
     static SaveSystem& Service() { return Assets::Load<SaveSystem>("saves/save_system"); }
     static ItemsSave& Catalogue() { return Assets::Load<ItemsSave>("saves/items"); }
     static EquippedItems& Equipped() { return Assets::Load<InventorySave>("saves/inventory").Equipped(); }
-    static OpenableItem<WeaponItem>& Unlocking() { return Assets::Load<ItemsOpeningSave>("saves/unlocking").Opening().Weapon; }
+    static OpenableItem<WeaponItem>& Unlocking() {
+        return Assets::Load<ItemsOpeningSave>("saves/unlocking").Opening().Weapon;
+    }
     static Item& TheItem(std::string_view id) { return Assets::Load<Item>(id); }
 
     static std::vector<std::string> Owned() {
