@@ -21,6 +21,10 @@ DamagableCharacter* BoneComponent::GetDamagableCharacter() const {
     return _breaked ? nullptr : _damagableCharacter.Get();
 }
 
+Character* BoneComponent::GetBoneOwner() const {
+    return _damagableCharacter ? _damagableCharacter->Owner().Get() : nullptr;
+}
+
 void BoneComponent::RegisterRope(Rope& rope, const Connection&, const ConnectedPoint& point) {
     if (auto* character = GetDamagableCharacter()) character->RegisterRope(rope, this, point);
 }

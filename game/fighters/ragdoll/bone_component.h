@@ -34,6 +34,7 @@ public:
     IDamagable* GetDamagable() override;
     game::DamagableCharacter* GetDamagableCharacter() const;
 
+    Character* GetBoneOwner() const override;
     game::ConnectionConfig ConnectionConfig() const override { return {false, 0.25f, 0}; }
     void RegisterRope(Rope& rope, const Connection& connection, const ConnectedPoint& point) override;
     void UnregisterRope(Rope& rope, const Connection& connection, const ConnectedPoint& point) override;
