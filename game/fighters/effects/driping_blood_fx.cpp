@@ -21,8 +21,11 @@ void DripingBloodFX::OnParticleCollision(SceneObject& other) {
     const SceneObject* space = _splatters->SimulationSpace();
     for (size_t i = 0; i < std::min(_collisionEvents.size(), size); ++i) {
         const Vec3& normal = _collisionEvents[i].normal;
-        // A quad's front is its -z.
-        particles[size - 1 - i].rotation = ToEuler(LookRotation(space ? -space->DirectionToLocal(normal) : -normal));
+        Particle& splatter = particles[size - 1 - i];
+        // A quad's front is its -z. The shortest turn keeps its random roll.
+        const Quat rotation = FromEuler(splatter.rotation);
+        const Quat tilt = FromToRotation(rotation * -kForward, space ? space->DirectionToLocal(normal) : normal);
+        splatter.rotation = ToEuler(tilt * rotation);
     }
 }
 
