@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/callback_list.h"
@@ -37,6 +38,8 @@ public:
     /// Drops the pending request.
     void ResetRewardedVideoCallback();
 
+    void OnDestroy() override;
+
 private:
     void OnInterstitialOpened();
     void OnInterstitialClosed();
@@ -47,6 +50,7 @@ private:
     void OnRewarded();
     void OnRewardedOpened();
     void EndRewardedRequest();
+    void SetPlayPaused(bool paused);
 
     ValueProvider<int> _minLevelForInters{1};
 
@@ -54,6 +58,7 @@ private:
     Ref<MediationIntegration> _mediationIntegration;
     std::optional<Callback<>> _rewardedVideoCallback;
     bool _rewardedVideoFinished = false;
+    bool _hasPausedPlay = false;
 };
 
 }  // namespace game

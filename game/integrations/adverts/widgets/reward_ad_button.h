@@ -28,6 +28,7 @@ private:
     static void FailWithoutCallback();
 
     void OnClick();
+    void OnRewarded() const;
     void OnAvailabilityChanged(bool available);
 
     std::string _placement = DEFAULT_PLACEMENT_NAME;
@@ -38,7 +39,6 @@ private:
     Ref<SceneObject> _gloss;
 
     Callback<> _onAdSuccess = &FailWithoutCallback;
-    Ref<Button> _button;
 };
 
 }  // namespace game

@@ -1,0 +1,77 @@
+#include "engine/services/analytics/local_analytics.h"
+
+#include <random>
+
+#include "engine/base/files.h"
+#include "engine/base/guid.h"
+#include "engine/base/log.h"
+#include "engine/scene/application.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path EventsFolder() {
+    return Application::DataPath() / "events";
+}
+
+/// Not from the game's random source, which repeats with its seed.
+std::string NewDeviceId() {
+    std::random_device entropy;
+    std::uniform_int_distribution<uint64_t> bits;
+    return Guid{bits(entropy), bits(entropy)}.ToString();
+}
+
+}  // namespace
+
+std::filesystem::path EventFilePath(std::string_view service) {
+    return EventsFolder() / fmt::format("{}.jsonl", service);
+}
+
+void LocalMetrics::Report(const std::string& event, const EventParameters& parameters) {
+    if (_file.IsOpen()) _buffer.emplace_back(event, parameters);
+}
+
+void LocalMetrics::SendBuffer() {
+    for (const auto& [event, parameters] : std::exchange(_buffer, {})) _file.Append(event, parameters);
+}
+
+std::string LocalAttribution::DeviceId() {
+    const std::filesystem::path path = EventsFolder() / "device_id";
+    const std::string fresh = NewDeviceId();
+    try {
+        std::error_code missing;
+        if (std::filesystem::file_size(path, missing) == fresh.size()) return ReadWholeFile(path);
+        WriteFileAtomically(path, fresh);
+    } catch (const FileFailure& failure) {
+        Log::Warning("The device id lasts for this run only: {}", failure.what());
+    }
+    return fresh;
+}
+
+void LocalMobileAnalytics::CheckAndFixDependencies(Callback<DependencyStatus> onFinished) {
+    if (dependencies == DependencyStatus::Available) _file.Open();
+    onFinished(dependencies);
+}
+
+void LocalStatistics::Start(const std::string& /*apiKey*/, const std::string& deviceId) {
+    _deviceId = deviceId;
+    _file.Open();
+}
+
+void LocalStatistics::Send(const std::string& event, const EventParameters& parameters) {
+    if (!_restricted && !_deviceId.empty()) _file.Append("device", {{"id", std::exchange(_deviceId, "")}});
+    _file.Append(event, parameters);
+}
+
+void LocalSocial::Start(Callback<> onFinished) {
+    if (!failsToStart) _file.Open();
+    onFinished();
+}
+
+void LocalSocial::SendAppActivation() {
+    _file.Append("activate_app", {{"audience_network", int{_audienceNetwork}},
+                                  {"advertiser_tracking", int{_tracking}},
+                                  {"advertiser_id_collection", int{_idCollection}}});
+}
+
+}  // namespace engine
