@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/callback_list.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 

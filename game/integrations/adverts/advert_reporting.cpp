@@ -48,14 +48,16 @@ void ReportInterstitials(Component* owner, AdvertEvents& events) {
     events.Clicked.Subscribe(owner, [](const AdvertInfo& advert) {
         ProductAnalyticsEvents::InterstitialAdClickedEvent(advert.networkName, *Larkspan::InterstitialPlacement);
     });
-    events.Hidden.Subscribe(owner, [](const AdvertInfo& advert) { MetricsEvents::InterstitialAdClosedEvent(advert.networkName); });
+    events.Hidden.Subscribe(
+        owner, [](const AdvertInfo& advert) { MetricsEvents::InterstitialAdClosedEvent(advert.networkName); });
 }
 
 void ReportRewardedAdverts(Component* owner, AdvertEvents& events) {
     events.DisplayFailed.Subscribe(owner, [](const AdvertError& error, const AdvertInfo& advert) {
         MetricsEvents::RewardedAdShowFailed(error.code, error.message, advert.networkName);
     });
-    events.Displayed.Subscribe(owner, [](const AdvertInfo& advert) { MetricsEvents::RewardedAdOpened(advert.networkName); });
+    events.Displayed.Subscribe(owner,
+                               [](const AdvertInfo& advert) { MetricsEvents::RewardedAdOpened(advert.networkName); });
     events.Clicked.Subscribe(owner, [](const AdvertInfo& advert) {
         ProductAnalyticsEvents::RewardedVideoAdClickedEvent(advert.networkName, advert.placement);
     });
@@ -72,7 +74,8 @@ struct RevenueReporter {
         const EventProperties impression = DescribeImpression(unitId, *advert);
         mobileAnalytics.Send(MobileAnalyticsConstants::kAdImpression, *impression.typedParameters);
         mobileAnalytics.Send(MobileAnalyticsConstants::kCustomAdImpression, *impression.typedParameters);
-        Larkspan::LogInfo(fmt::format("Sent {} to the mobile analytics service: {}", MobileAnalyticsConstants::kAdImpression, impression.GetLog()));
+        Larkspan::LogInfo(fmt::format("Sent {} to the mobile analytics service: {}",
+                                      MobileAnalyticsConstants::kAdImpression, impression.GetLog()));
         if (unitId != interstitialUnitId) return;
         mainThread->Post([network = advert->networkName] { MetricsEvents::InterstitialAdPayedEvent(network); });
     }
@@ -106,7 +109,8 @@ void ReportAdvertEvents(Component& owner) {
 
 void ReportAdvertRevenue(std::string interstitialUnitId, std::shared_ptr<MainThreadQueue> mainThread) {
     IMediationService& service = Services::Mediation();
-    service.SubscribeToRevenue(RevenueReporter{Services::MobileAnalytics(), service.PlatformName(), std::move(interstitialUnitId), std::move(mainThread)});
+    service.SubscribeToRevenue(RevenueReporter{Services::MobileAnalytics(), service.PlatformName(),
+                                               std::move(interstitialUnitId), std::move(mainThread)});
 }
 
 }  // namespace game

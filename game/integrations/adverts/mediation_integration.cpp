@@ -61,12 +61,14 @@ void MediationIntegration::ShowInterstitial() {
 }
 
 bool MediationIntegration::IsRewardedAvailable() const {
-    return Initialized() && Services::Mediation().IsReady(AdvertFormat::Rewarded, PlatformIdContainer().rewardedAdUnitId);
+    return Initialized() &&
+           Services::Mediation().IsReady(AdvertFormat::Rewarded, PlatformIdContainer().rewardedAdUnitId);
 }
 
 void MediationIntegration::ShowRewardedAd() {
     if (!IsRewardedAvailable()) return IntegrationManager::Log("MEDIATION rewarded advert is not loaded");
-    Services::Mediation().Show(AdvertFormat::Rewarded, PlatformIdContainer().rewardedAdUnitId, *Larkspan::RewardPlacement);
+    Services::Mediation().Show(AdvertFormat::Rewarded, PlatformIdContainer().rewardedAdUnitId,
+                               *Larkspan::RewardPlacement);
 }
 
 void MediationIntegration::SetShouldDisplayBanner(bool display) {
@@ -107,7 +109,8 @@ void MediationIntegration::SetUpInterstitial() {
     });
     events.DisplayFailed.Subscribe(this, [this](const AdvertError& error, const AdvertInfo&) {
         _isShowingInterstitial = false;
-        IntegrationManager::Log(fmt::format("MEDIATION interstitial failed to display with error code {}; loading the next", error.code));
+        IntegrationManager::Log(
+            fmt::format("MEDIATION interstitial failed to display with error code {}; loading the next", error.code));
         onInterstitialAdShowFailed.Raise();
         Load(AdvertFormat::Interstitial);
     });
@@ -172,7 +175,8 @@ void MediationIntegration::SetUpBanner() {
 
 void MediationIntegration::OnBannerLoaded(const AdvertInfo& /*advert*/) {
     _bannerLoaded = true;
-    IntegrationManager::Log(fmt::format("MEDIATION banner has loaded, and refreshes after {} seconds", _refreshBannerInterval));
+    IntegrationManager::Log(
+        fmt::format("MEDIATION banner has loaded, and refreshes after {} seconds", _refreshBannerInterval));
     DelayedCall::WaitForSeconds(this, _refreshBannerInterval, [this] { Load(AdvertFormat::Banner); });
     if (_shouldDisplayBanner) Services::Mediation().SetBannerVisible(true);
 }
@@ -187,7 +191,8 @@ void MediationIntegration::Load(AdvertFormat format) {
 
 void MediationIntegration::RetryLoad(AdvertFormat format, int& attempt, const AdvertError& error) {
     const float delay = GetDelayLoadingByAttempt(++attempt);
-    IntegrationManager::Log(fmt::format("MEDIATION {} failed to load with error code {}; retrying in {} seconds", EnumName(format), error.code, delay));
+    IntegrationManager::Log(fmt::format("MEDIATION {} failed to load with error code {}; retrying in {} seconds",
+                                        EnumName(format), error.code, delay));
     DelayedCall::WaitForSeconds(this, delay, [this, format] { Load(format); });
 }
 

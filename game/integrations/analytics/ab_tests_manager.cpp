@@ -58,7 +58,8 @@ void ABTestsManager::LoadFromRemoteConfig(DataModel& model) {
     }
 }
 
-std::vector<DataModelProperty<>*> ABTestsManager::EnumerateValidModelProperties(const DataModel& model, bool logErrors) {
+std::vector<DataModelProperty<>*> ABTestsManager::EnumerateValidModelProperties(const DataModel& model,
+                                                                                bool logErrors) {
     std::vector<DataModelProperty<>*> valid;
     for (const Ref<DataModelMember>& member : model) {
         auto* property = Cast<DataModelProperty<>>(member.Get());
@@ -66,7 +67,9 @@ std::vector<DataModelProperty<>*> ABTestsManager::EnumerateValidModelProperties(
         if (FindSupported(property->GetGenericType())) {
             valid.push_back(property);
         } else if (logErrors) {
-            Log::Error("Model for ab tests only supports simple properties with {} generic types. Member was of type {}", SupportedTypeNames(), TypeName(typeid(*property)));
+            Log::Error(
+                "Model for ab tests only supports simple properties with {} generic types. Member was of type {}",
+                SupportedTypeNames(), TypeName(typeid(*property)));
         }
     }
     return valid;
@@ -75,7 +78,9 @@ std::vector<DataModelProperty<>*> ABTestsManager::EnumerateValidModelProperties(
 std::optional<std::any> ABTestsManager::TryParse(const std::type_info& type, const std::string& text) {
     const SupportedType* supported = FindSupported(type);
     std::optional<std::any> value = supported ? supported->parse(text) : std::nullopt;
-    if (!value) Log::Error("Can't parse string {} to value of type {}, using default value.", text, supported ? supported->name : TypeName(type));
+    if (!value)
+        Log::Error("Can't parse string {} to value of type {}, using default value.", text,
+                   supported ? supported->name : TypeName(type));
     return value;
 }
 

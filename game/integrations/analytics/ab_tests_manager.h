@@ -3,6 +3,7 @@
 #include <any>
 #include <optional>
 #include <vector>
+
 #include "framework/data_model/members/data_model_property.h"
 #include "framework/data_model/model/data_model.h"
 #include "game/integrations/host/integration_instance.h"
@@ -19,7 +20,8 @@ public:
     static void LoadFromRemoteConfig(DataModel& model);
     /// The test variables, in the model's order. Lists and events are passed over in silence.
     static std::vector<DataModelProperty<>*> EnumerateValidModelProperties(const DataModel& model, bool logErrors);
-    /// The boxed value, read the same in every locale. None, and an error, when the text is no finite value of the type.
+    /// The boxed value, read the same in every locale. None, and an error, when the text is no finite value of the
+    /// type.
     static std::optional<std::any> TryParse(const std::type_info& type, const std::string& text);
 
     void Init(IntegrationManager& root) override;

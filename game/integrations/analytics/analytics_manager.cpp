@@ -63,7 +63,8 @@ void AnalyticsManager::OnLevelWin() {
     WaitForLarkspan([level = _currentLevelNumber.Value(), kills = _robotsKilled, ropes = _shootsFired / kShotsPerRope] {
         Larkspan::NotifyLevelCompleted(level, true);
         SendProgression(ProgressionStatus::Complete, level);
-        Services::ProductAnalytics().SendDesign("level_stats", {{"level", level}, {"robots_killed", kills}, {"ropes_fired", ropes}});
+        Services::ProductAnalytics().SendDesign("level_stats",
+                                                {{"level", level}, {"robots_killed", kills}, {"ropes_fired", ropes}});
     });
     IntegrationManager::Log(StringExt::Green("LEVEL WIN EVENT"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "framework/data_model/references/property.h"
 #include "framework/scene_flow/views/game_events_interface.h"
 #include "game/integrations/host/integration_instance.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/base/callback.h"
 #include "engine/services/analytics/event_parameters.h"
 #include "game/integrations/host/integration_instance.h"

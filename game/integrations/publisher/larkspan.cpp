@@ -1,7 +1,9 @@
 #include "game/integrations/publisher/larkspan.h"
 
 #include <chrono>
+
 #include <fmt/chrono.h>
+
 #include "engine/base/log.h"
 #include "engine/content/assets.h"
 #include "engine/platform/preferences.h"
@@ -25,7 +27,8 @@ std::string Stamped(std::string_view message) {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const auto fraction = duration_cast<microseconds>(now - floor<seconds>(now));
-    return fmt::format("{:%m/%d/%Y %H:%M:%S}.{:06} Larkspan: {}", fmt::localtime(system_clock::to_time_t(now)), fraction.count(), message);
+    return fmt::format("{:%m/%d/%Y %H:%M:%S}.{:06} Larkspan: {}", fmt::localtime(system_clock::to_time_t(now)),
+                       fraction.count(), message);
 }
 
 bool HasConsent() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
 #include "engine/base/callback_list.h"
 #include "engine/base/run_scoped.h"
 #include "engine/scene/scene_object.h"
@@ -11,8 +12,8 @@
 
 namespace game {
 
-/// The publisher's SDK, one for the run. It starts the app-metrics service, holds the player at the consent screen until
-/// consent is stored, starts the other services, and then raises `OnInitialized`.
+/// The publisher's SDK, one for the run. It starts the app-metrics service, holds the player at the consent screen
+/// until consent is stored, starts the other services, and then raises `OnInitialized`.
 class Larkspan : public Component {
 public:
     enum class BannerSize { Banner, Large, Rectangle, Smart };

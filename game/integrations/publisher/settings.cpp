@@ -1,6 +1,5 @@
 #include "game/integrations/publisher/settings.h"
 
-
 namespace game {
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/asset.h"
 #include "engine/services/service_keys.h"
 #include "game/game.h"

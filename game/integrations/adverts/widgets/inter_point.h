@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+
 #include "engine/scene/component.h"
 #include "game/game.h"
 

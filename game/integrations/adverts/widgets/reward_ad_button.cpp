@@ -50,7 +50,8 @@ void RewardAdButton::OnDisable() {
 }
 
 void RewardAdButton::FailWithoutCallback() {
-    throw Failure("Ad invoked with default onSuccess action, before using button set data with SetRewardAdCallback method.");
+    throw Failure(
+        "Ad invoked with default onSuccess action, before using button set data with SetRewardAdCallback method.");
 }
 
 void RewardAdButton::OnClick() {

@@ -16,15 +16,18 @@ EventParameters LevelParameters(std::string_view sender, int level, const EventP
     return parameters;
 }
 
-void SendAdvertEvent(const char* event, const std::string& placement, const std::string& network, const EventParameters& further = {}) {
+void SendAdvertEvent(const char* event, const std::string& placement, const std::string& network,
+                     const EventParameters& further = {}) {
     EventParameters parameters{{Names::kPlacement, placement}, {Names::kAdNetwork, network}};
     for (const auto& [key, value] : further) parameters.Add(key, value);
     MetricsEvents::SendReportEvent(event, parameters);
     Larkspan::LogInfo(fmt::format("App metrics: sent {}, placement {}", event, placement));
 }
 
-void SendAdvertFailure(const char* event, const std::string& placement, const std::string& network, int code, const std::string& description) {
-    SendAdvertEvent(event, placement, network, {{Names::kErrorCode, std::max(code, 0)}, {Names::kErrorDescription, description}});
+void SendAdvertFailure(const char* event, const std::string& placement, const std::string& network, int code,
+                       const std::string& description) {
+    SendAdvertEvent(event, placement, network,
+                    {{Names::kErrorCode, std::max(code, 0)}, {Names::kErrorDescription, description}});
     Larkspan::LogInfo(fmt::format("error_code: {} error_desc: {}", code, description));
 }
 
@@ -44,7 +47,8 @@ void MetricsEvents::NotifyLevelStart(int level, const EventParameters& data) {
 void MetricsEvents::NotifyLevelCompleted(int level, bool completed, const EventParameters& data) {
     const char* event = completed ? Names::kLevelComplete : Names::kLevelFail;
     SendReportEvent(event, LevelParameters("NotifyLevelCompleted", level, data));
-    Larkspan::LogInfo(fmt::format("App metrics: sent {}, level {}, completed {}", event, level, completed ? "True" : "False"));
+    Larkspan::LogInfo(
+        fmt::format("App metrics: sent {}, level {}, completed {}", event, level, completed ? "True" : "False"));
 }
 
 void MetricsEvents::InterstitialAdOpened(const std::string& network) {
@@ -87,7 +91,8 @@ void MetricsEvents::BannerAdScreenLoaded() {
 
 void MetricsEvents::CollectBannerData() {
     EventCounts& counts = *_bannerData ? **_bannerData : _bannerData->emplace();
-    ++counts[fmt::format("{}{}{}", *Larkspan::BannerPlacement, Names::kSeparator, EnumName(Larkspan::CurrentBannerPosition()))];
+    ++counts[fmt::format("{}{}{}", *Larkspan::BannerPlacement, Names::kSeparator,
+                         EnumName(Larkspan::CurrentBannerPosition()))];
 }
 
 void MetricsEvents::SubmitBannerReport() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/base/callback_list.h"
 #include "engine/base/run_scoped.h"
 #include "engine/services/analytics/event_parameters.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "game/game.h"
 
 namespace game {
@@ -29,7 +30,9 @@ public:
     static bool IsShouldNotify(int value, int max) { return value % 5 == 0 && value <= max; }
 
     static void NotifyLevelCompleted(int level) { Offer(Constants::kLevelAchieved, level, Constants::MaxNotifyLevel); }
-    static void InterstitialAdSucceeded(int count) { Offer(Constants::kInterstitial, count, Constants::MaxInterstitialsCount); }
+    static void InterstitialAdSucceeded(int count) {
+        Offer(Constants::kInterstitial, count, Constants::MaxInterstitialsCount);
+    }
     static void RewardedAdSucceeded(int count) { Offer(Constants::kReward, count, Constants::MaxRewardedVideosCount); }
 
 private:

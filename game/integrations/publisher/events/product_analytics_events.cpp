@@ -8,7 +8,8 @@ namespace {
 
 void Send(AdvertAction action, AdvertKind kind, const std::string& network, const std::string& placement) {
     Services::ProductAnalytics().SendAdvert(action, kind, network, placement);
-    Larkspan::LogInfo(fmt::format("Product analytics: sent action {}, type {}, SDK {}, placement {}", EnumName(action), EnumName(kind), network, placement));
+    Larkspan::LogInfo(fmt::format("Product analytics: sent action {}, type {}, SDK {}, placement {}", EnumName(action),
+                                  EnumName(kind), network, placement));
 }
 
 }  // namespace
@@ -21,7 +22,8 @@ void ProductAnalyticsEvents::RewardedVideoAdClickedEvent(const std::string& netw
     Send(AdvertAction::Clicked, AdvertKind::RewardedVideo, network, placement);
 }
 
-void ProductAnalyticsEvents::InterstitialAdShowSucceededEvent(const std::string& network, const std::string& placement) {
+void ProductAnalyticsEvents::InterstitialAdShowSucceededEvent(const std::string& network,
+                                                              const std::string& placement) {
     Send(AdvertAction::Show, AdvertKind::Interstitial, network, placement);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "game/game.h"
 
 namespace game {

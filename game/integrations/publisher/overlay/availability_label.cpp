@@ -1,6 +1,5 @@
 #include "game/integrations/publisher/overlay/availability_label.h"
 
-
 namespace game {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "game/game.h"

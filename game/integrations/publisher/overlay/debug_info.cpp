@@ -16,7 +16,7 @@ const char* Presence(const std::string& secret) {
 /// `Path` is the members that lead from the settings to the value.
 template <auto... Path>
 const auto& Setting() {
-    return (Larkspan::Settings() .* ... .* Path);
+    return (Larkspan::Settings().*....*Path);
 }
 
 template <auto... Path>
@@ -56,8 +56,11 @@ void DescribeHandlers(TypeBuilder<DebugInfo>& type) {
     type.Method("ShowFirstExtraAdvertsIosKey", &ShowSecret<&Settings::firstExtraAdverts, &Extra::iosKey>);
     type.Method("ShowFirstExtraAdvertsAndroidKey", &ShowSecret<&Settings::firstExtraAdverts, &Extra::androidKey>);
     type.Method("ShowUseSecondExtraAdverts", &ShowSwitch<&Settings::secondExtraAdverts, &Extra::use>);
-    type.Method("ShowSocialAppId", +[](DebugInfo&, Label& label) { label.SetText(Presence(Settings::SocialAppId())); });
-    type.Method("ShowSocialClientToken", +[](DebugInfo&, Label& label) { label.SetText(Presence(Settings::SocialClientToken())); });
+    type.Method(
+        "ShowSocialAppId", +[](DebugInfo&, Label& label) { label.SetText(Presence(Settings::SocialAppId())); });
+    type.Method(
+        "ShowSocialClientToken",
+        +[](DebugInfo&, Label& label) { label.SetText(Presence(Settings::SocialClientToken())); });
 }
 
 }  // namespace

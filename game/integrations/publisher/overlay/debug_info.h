@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/types/call_list.h"
 #include "engine/ui/graphics/label.h"
 #include "game/game.h"

@@ -33,7 +33,8 @@ void DebugWidget::OnRelease(const PointerEvent& event) {
 void DebugWidget::OnDragged(const PointerEvent& event) {
     _isDrag = true;
     SceneObject& widget = _panel->Node();
-    if (const auto point = UiPicking::ScreenToLocal(*widget.Parent(), event.position)) widget.SetLocalPosition({*point, 0});
+    if (const auto point = UiPicking::ScreenToLocal(*widget.Parent(), event.position))
+        widget.SetLocalPosition({*point, 0});
 }
 
 void DebugWidget::OnDragEnded(const PointerEvent& /*event*/) {

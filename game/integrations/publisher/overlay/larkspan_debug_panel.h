@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/integrations/publisher/larkspan.h"
 #include "game/integrations/publisher/overlay/availability_label.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/render/texture/texture.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/layout/ui_rect.h"

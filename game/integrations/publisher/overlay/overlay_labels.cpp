@@ -7,7 +7,8 @@
 namespace game {
 namespace {
 
-const RegisterTypes<FpsCounter, SdkVersionComponent, AppVersionComponent, EngineVersionComponent, AttStatusComponent> kTypes;
+const RegisterTypes<FpsCounter, SdkVersionComponent, AppVersionComponent, EngineVersionComponent, AttStatusComponent>
+    kTypes;
 
 }  // namespace
 
