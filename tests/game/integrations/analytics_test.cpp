@@ -1,0 +1,127 @@
+#include "engine/scene/application.h"
+#include "framework/scene_flow/world_graph_manager.h"
+#include "game/fighters/character/damagable_character.h"
+#include "game/integrations/analytics/ab_tests_manager.h"
+#include "game/integrations/analytics/statistics_integration.h"
+#include "game/level_play/weapon/gun_component.h"
+#include "tests/game/integrations/integrations_test.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class LevelAnalytics : public IntegrationsTest {
+public:
+    static void StartLevel() { Assets::Load<VoidEvent>("models/game_events#LevelStarted").Invoke(); }
+    /// The manager only has to be there: it plays no levels.
+    void Raise(const HandleAndSceneEvent& event) { event.Raise(_manager, nullptr, nullptr); }
+
+private:
+    WorldGraphManager _manager;
+};
+
+TEST_F(LevelAnalytics, ReportsAStartAReloadAndAWin) {
+    StartServices();
+    SetLevel(5);
+    StartLevel();
+    GunComponent::sShooted->Raise();
+    Raise(*WorldGraphManager::BeforeLevelReload);
+    Raise(WorldGraphManager::Level->AfterLoad);
+    StartLevel();
+    for (int shot = 0; shot < 7; ++shot) GunComponent::sShooted->Raise();
+    DamagableCharacter robot;
+    for (int kill = 0; kill < 2; ++kill) DamagableCharacter::sDied->Raise(robot, {});
+    Raise(*WorldGraphManager::BeforeLevelCompletion);
+
+    const Lines metrics{"game_start_level {level_number:5}", "game_fail_level {level_number:5}",
+                        "game_start_level {level_number:5}", "game_complete_level {level_number:5}"};
+    EXPECT_EQ(TakeEvents("metrics"), metrics);
+    EXPECT_EQ(TakeEvents("statistics"), metrics);
+    EXPECT_THAT(TakeEvents("attribution"), ElementsAre("af_level_achieved5 {}"));
+    EXPECT_THAT(
+        TakeEvents("product_analytics"),
+        ElementsAre("progression {status:Start,progression:level_5}", "level_restart {level:5}",
+                    "progression {status:Fail,progression:level_5}", "progression {status:Start,progression:level_5}",
+                    "progression {status:Complete,progression:level_5}",
+                    "level_stats {level:5,robots_killed:2,ropes_fired:3}"));
+
+    DestroyNow(*StatisticsIntegration::Instance());
+    Larkspan::NotifyLevelStart(6);
+    EXPECT_THAT(TakeEvents("statistics"), IsEmpty());
+}
+
+TEST_F(LevelAnalytics, RefusesEventsOutOfOrderAndHoldsTheRestUntilConsent) {
+    LoadHost();
+    Raise(*WorldGraphManager::BeforeLevelCompletion);
+    Raise(*WorldGraphManager::BeforeLevelReload);
+    SetLevel(2);
+    StartLevel();
+    StartLevel();
+    SetLevel(3);
+    RunSeconds(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Can't send level win event, level not started.",
+                                          "Can't send level fail event, level not started.",
+                                          "Can't send level start event, level already started."));
+    EXPECT_THAT(TakeEvents("metrics"), IsEmpty());
+    Tap("consent_accept");
+    EXPECT_THAT(TakeEvents("metrics"), ElementsAre("game_start_level {level_number:2}"));
+}
+
+class RemoteConfig : public IntegrationsTest {
+public:
+    static void Publish(std::string_view json) {
+        WriteFileAtomically(Application::DataPath() / "remote_config.json", json);
+    }
+    template <class Member>
+    static auto Value(const std::string& name) {
+        return Assets::Load<Member>("models/trial#" + name).Value();
+    }
+};
+
+TEST_F(RemoteConfig, FeedsSimplePropertiesAndReportsWhatItCannotUse) {
+    WriteContent("models/trial", R"(
+type: DataModel
+_members:
+  - {type: IntProperty, name: Lives, _defaultValue: 3}
+  - {type: BoolProperty, name: Hard}
+  - {type: BoolProperty, name: Loud}
+  - {type: FloatProperty, name: Speed, _defaultValue: 1}
+  - {type: FloatProperty, name: Drag, _defaultValue: 0.1}
+  - {type: StringProperty, name: Title}
+  - {type: IntCollectionProperty, name: Scores}
+  - {type: VoidEvent, name: Started}
+  - {type: CameraProperty, name: Eye}
+)");
+    Publish(R"({"Hard": "TRUE", "Loud": "yes", "Speed": 2.5, "Drag": "inf", "Title": "{0}"})");
+    Local().productAnalytics.FetchRemoteConfig();
+    ABTestsManager::LoadFromRemoteConfig(Assets::Load<DataModel>("models/trial"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("with int,bool,float,string generic types. Member was of type CameraProperty"),
+                            HasSubstr("Can't parse string yes"), HasSubstr("Can't parse string inf")));
+    EXPECT_EQ(Value<IntProperty>("Lives"), 3);
+    EXPECT_TRUE(Value<BoolProperty>("Hard"));
+    EXPECT_FALSE(Value<BoolProperty>("Loud"));
+    EXPECT_EQ(Value<FloatProperty>("Speed"), 2.5f);
+    EXPECT_EQ(Value<FloatProperty>("Drag"), 0.1f);
+    EXPECT_EQ(Value<StringProperty>("Title"), "{0}");
+}
+
+TEST_F(RemoteConfig, ADamagedFileIsOneErrorAndTheDefaults) {
+    Publish(R"({"MinLevelForInters": 77})");
+    StartServices();
+    const auto& minimum = Assets::Load<IntProperty>("models/ab_tests#MinLevelForInters");
+    EXPECT_EQ(minimum.Value(), 77);
+    for (const char* damaged : {R"({"MinLevelForInters": 77)", "[]", R"({"MinLevelForInters": 77, "x": {}})"}) {
+        Publish(damaged);
+        Local().productAnalytics.FetchRemoteConfig();
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+        EXPECT_EQ(minimum.Value(), minimum.DefaultValue());
+    }
+}
+
+}  // namespace
+}  // namespace game
