@@ -32,7 +32,7 @@ TEST_F(AdvertRequests, AnInterstitialPausesPlayAndIsReported) {
     Adverts().TryToShowInterstitial("level_end");
     EXPECT_TRUE(Adverts().IsShowingInterstitial());
     RunSeconds(0.9f);
-    EXPECT_FALSE(At("advert/top/advert_close").IsActive());
+    EXPECT_FALSE(At("saw_card/top/advert_close").IsActive());
     Tap("advert_like");
     RunSeconds(0.2f);
     EXPECT_EQ(Time::Scale(), 0);
@@ -109,7 +109,7 @@ TEST_F(AdvertRequests, PlayResumesHoweverTheAdvertOrTheManagerEnds) {
     Adverts().ShowInterstitial("level_end");
     RequestReward();
     EXPECT_EQ(Time::Scale(), 0) << "a second advert must not resume play under the first";
-    Destroy(At("advert"));
+    Destroy(At("saw_card"));
     RunSeconds(0.5f);
     EXPECT_EQ(Time::Scale(), 1);
 
