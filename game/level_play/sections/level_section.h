@@ -39,6 +39,8 @@ public:
     SectionTransition& Transition() const;
     /// Of the trigger box, in world space.
     engine::Bounds Bounds() const;
+    /// Whether a world point lies in the trigger box itself, however that is turned.
+    bool Contains(const Vec3& point) const;
 
     /// Does nothing while any section is active.
     void Activate();

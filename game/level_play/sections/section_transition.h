@@ -29,10 +29,13 @@ public:
     /// Leads the player's target pose along the way, in scaled time, or with `immediate` snaps it to the end.
     Routine Transition(Ref<Player> player, bool immediate);
 
+    /// A shape that names no end point ends on the connected section's stand point.
+    void OnCreate() override;
+
 private:
     void SetTarget(Player& player, TransitionPath& path, float t) const;
     void SetFinalTarget(Player& player, TransitionPath& path) const;
-    Quat EndRotation() const;
+    Quat EndRotation(const TransitionPath& path) const;
 
     std::unique_ptr<TransitionImplBase> _transition = std::make_unique<TwoPointTransition>();
     /// By path time: how far the player has turned from the path's direction to the end point's.

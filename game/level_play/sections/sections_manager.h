@@ -27,6 +27,8 @@ public:
     static void Describe(TypeBuilder<SectionsManager>& type);
 
     Ref<LevelSection> FirstSection() const { return _firstSection; }
+    bool IsLevelStarted() const { return _levelStarted; }
+    bool IsLevelCompleted() const { return _levelCompleted; }
 
     /// Round the living enemies of the section being fought, as of the last physics step. Without any, a unit box at
     /// the origin.
@@ -39,7 +41,6 @@ public:
     /// Fails for a level without a start section.
     void OnCreate() override;
     void OnPhysicsStep() override;
-    void OnDestroy() override;
 
     /// The player has declined to be revived.
     static inline RunScoped<CallbackList<>> LevelFailed;
@@ -53,6 +54,7 @@ private:
     void OnCharacterDied(DamagableCharacter& character, const DamageResult& result);
     void OnPlayerDied();
     void OnReviveRejected();
+    bool IsInAnySection(Enemy& enemy) const;
     void UpdateProgress();
 
     void ClearSectionIfEmpty();
@@ -76,11 +78,12 @@ private:
     bool _levelStarted = false;
     bool _levelCompleted = false;
     size_t _allEnemiesCount = 0;
+    size_t _currentEnemiesCount = 0;
     std::vector<Ref<LevelSection>> _sections;
     Ref<LevelSection> _firstSection;
     Ref<Player> _player;
-    /// Those of all sections that have not died yet.
-    OrderedSet<Ref<Enemy>> _livingEnemies;
+    /// Those of any section whose deaths have been counted.
+    OrderedSet<Ref<Enemy>> _killedEnemies;
     OrderedSet<Ref<Enemy>> _currentSectionEnemies;
 };
 

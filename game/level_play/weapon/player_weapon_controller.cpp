@@ -112,10 +112,13 @@ void PlayerWeaponController::OnPointerUp(const PointerEvent& event) {
     if (!event.cancelled) TryShoot(event.position);
 }
 
+std::optional<CastHit> PlayerWeaponController::CastAt(Vec2 screenPosition) const {
+    return Physics::CastSphere(_camera->ScreenPointToRay(screenPosition), _spherecastRadius, _maxRayLength, _mask);
+}
+
 void PlayerWeaponController::TryShoot(Vec2 screenPosition) {
     if (!_canShoot) return;
-    const Ray ray = _camera->ScreenPointToRay(screenPosition);
-    const std::optional<CastHit> hit = Physics::CastSphere(ray, _spherecastRadius, _maxRayLength, _mask);
+    const std::optional<CastHit> hit = CastAt(screenPosition);
     if (!hit) return;
     _lastHit = *hit;
 

@@ -29,6 +29,8 @@ public:
 
     bool CanShoot() const { return _canShoot; }
     void SetCanShoot(bool canShoot) { _canShoot = canShoot; }
+    /// What a shot at that pixel would hit.
+    std::optional<CastHit> CastAt(Vec2 screenPosition) const;
     /// Ties a rope's end to what lies under that pixel, if anything does.
     void TryShoot(Vec2 screenPosition);
 

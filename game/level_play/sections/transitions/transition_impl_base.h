@@ -19,6 +19,7 @@ public:
     float Speed() const { return _speed; }
     /// The player ends up facing as this does.
     Ref<SceneObject> EndPoint() const { return _endPoint; }
+    void SetEndPoint(Ref<SceneObject> point) { _endPoint = point; }
 
     /// False for a shape that leads nowhere.
     virtual bool Valid() const = 0;

@@ -19,6 +19,9 @@ public:
     Vec3 GetPositionBetweenTwoPoints(const Vec3& a, const Vec3& b, float t) const;
 
 private:
+    int SegmentCount() const;
+    Vec3 ArcSample(int index) const;
+
     /// The take-off.
     Ref<SceneObject> _startPoint;
     /// Where on the arc the landing begins.

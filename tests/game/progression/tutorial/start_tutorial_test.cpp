@@ -1,0 +1,59 @@
+#include "game/progression/tutorial/start_tutorial.h"
+
+#include "engine/platform/screen.h"
+#include "engine/ui/pointer/picking.h"
+#include "tests/game/level_play/sections/level_test.h"
+
+namespace game {
+namespace {
+
+class StartTutorialTest : public LevelTest {
+protected:
+    void SetUp() override {
+        BootLevel(kThreeSections, R"(
+name: screens
+components: [Canvas]
+children: [{from: player/aim_surface}, {from: screens/tutorial/start_tutorial}]
+)");
+    }
+
+    static SceneObject& Tutorial() { return At("base/screens/tutorial"); }
+    static void Open() {
+        Tutorial().SetActive(true);
+        Tutorial().RequireComponent<StartTutorial>().OnActivation();
+    }
+    static bool Shows(std::string_view stage) { return Tutorial().Find(stage)->IsActive(); }
+};
+
+TEST_F(StartTutorialTest, TimeStopsUntilAShotHitsAndTheSecondEndsIt) {
+    Open();
+    RunSeconds(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    finger.Tap(Vec2(0.5f, 0.98f) * Screen::Size());
+    EXPECT_TRUE(Shows("stage_1"));
+
+    finger.Tap(UiPicking::ScreenPointOf(*Tutorial().Find("stage_1/tap_mark")));
+    EXPECT_TRUE(Robot("a1").IsRopeConnectedToBone(HumanoidBone::Head));
+    EXPECT_TRUE(Shows("stage_2") && !Shows("stage_1"));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    finger.Tap(Vec2(0.5f, 0.35f) * Screen::Size());
+    EXPECT_FALSE(Tutorial().IsActive());
+}
+
+TEST_F(StartTutorialTest, ClosingItDuringTheSlowDownRestoresTime) {
+    Open();
+    RunSeconds(0.5f);
+    Tutorial().SetActive(false);
+    RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(StartTutorialTest, LaterLevelsHaveNone) {
+    Assets::Load<DataModelProperty<int>>("models/levels#CurrentLevelNumber").SetValue(1);
+    Open();
+    EXPECT_FALSE(Tutorial().IsActive());
+}
+
+}  // namespace
+}  // namespace game
