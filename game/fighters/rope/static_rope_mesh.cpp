@@ -46,6 +46,11 @@ StaticRopeMesh* TrySpawn(const Ref<StaticRopeMesh>& mesh, const ConnectedPoint& 
     return TrySpawn(mesh, point, worldRotation, point.OriginalPoint.WorldPoint(), point.ConnectedAnchor->Node());
 }
 
+StaticRopeMesh* TrySpawnSmallMesh(const ConnectedPoint& point) {
+    const Ref<StaticRopeMesh> mesh = point.Rope->CurrentSkin()->SmallStaticMesh();
+    return mesh ? TrySpawn(mesh, point) : nullptr;
+}
+
 }  // namespace Extenstions
 
 }  // namespace game

@@ -31,6 +31,8 @@ StaticRopeMesh* TrySpawn(const Ref<StaticRopeMesh>& mesh, const ConnectedPoint& 
 /// At the end's anchor, turned at random. It goes when the end is untied, as does the next.
 StaticRopeMesh* TrySpawn(const Ref<StaticRopeMesh>& mesh, const ConnectedPoint& point);
 StaticRopeMesh* TrySpawn(const Ref<StaticRopeMesh>& mesh, const ConnectedPoint& point, const Quat& worldRotation);
+/// The skin's small piece at the end's anchor; null too when the skin has none.
+StaticRopeMesh* TrySpawnSmallMesh(const ConnectedPoint& point);
 
 }  // namespace Extenstions
 
