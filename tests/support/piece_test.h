@@ -14,7 +14,8 @@ public:
     /// A copy of a template that has started. `more` adds keys to its entry, as in a scene.
     SceneObject& Place(std::string_view path, const Vec3& at, std::string_view more = "") {
         const std::string name = fmt::format("placed_{}", ++_placedCount);
-        LoadObjects(fmt::format("- {{name: {}, from: {}, position: [{}, {}, {}], {}}}", name, path, at.x, at.y, at.z, more));
+        LoadObjects(
+            fmt::format("- {{name: {}, from: {}, position: [{}, {}, {}], {}}}", name, path, at.x, at.y, at.z, more));
         RunFrames(3);
         return At(name);
     }

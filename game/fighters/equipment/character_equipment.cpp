@@ -16,7 +16,8 @@ void CharacterEquipment::Describe(TypeBuilder<CharacterEquipment>& type) {
 
 void CharacterEquipment::Init() {
     Owner()->Modules().TryGet(_damagableCharacter);
-    _damagableCharacter->Died.Subscribe(this, [this](const DamageResult&) { SetMaterial(_damagableCharacter->GetEquipmentMaterial()); });
+    _damagableCharacter->Died.Subscribe(
+        this, [this](const DamageResult&) { SetMaterial(_damagableCharacter->GetEquipmentMaterial()); });
 }
 
 void CharacterEquipment::SetMaterial(Material* material) {

@@ -1,6 +1,5 @@
 #include "game/fighters/equipment/shield.h"
 
-
 namespace game {
 namespace {
 

@@ -26,7 +26,8 @@ void ShieldCharacterController::Init() {
     const Ref<DamagableCharacter> damagable = Owner()->Modules().Get<DamagableCharacter>();
     damagable->Died.Subscribe(this, [this](const DamageResult&) { EndShieldSetup(true); });
     _kinematicRagdoll->SetActivateOnDamage(false);
-    _shield->Equipment().Detached.Subscribe(this, [this](DetachableEquipment&, const ConnectedPoint&) { EndShieldSetup(false); });
+    _shield->Equipment().Detached.Subscribe(
+        this, [this](DetachableEquipment&, const ConnectedPoint&) { EndShieldSetup(false); });
 }
 
 void ShieldCharacterController::LateInit() {

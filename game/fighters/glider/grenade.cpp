@@ -50,8 +50,8 @@ void Grenade::OnCreate() {
     _rigidbody = Node().RequireComponent<Rigidbody>();
     _propertyBlock = _renderer->GetPropertyBlock(_blinkSlot);
     _blinkColorHash = PropertyId(_blinkColorProp);
-    _fillerColor =
-        _propertyBlock.GetColor(_blinkColorHash).value_or(_renderer->SharedMaterial(_blinkSlot).GetColor(_blinkColorHash));
+    _fillerColor = _propertyBlock.GetColor(_blinkColorHash)
+                       .value_or(_renderer->SharedMaterial(_blinkSlot).GetColor(_blinkColorHash));
 }
 
 void Grenade::OnGetInPool() {

@@ -1,6 +1,5 @@
 #include "game/fighters/hostage/hostage_animation_controller.h"
 
-
 namespace game {
 namespace {
 

@@ -67,7 +67,9 @@ void Box::OnContactBegin(const Collision& collision) {
 }
 
 Box::Fragment& Box::NearestFragment(const Vec3& point) const {
-    const auto distance = [&](const Ref<Fragment>& fragment) { return LengthSquared(fragment->Node().Position() - point); };
+    const auto distance = [&](const Ref<Fragment>& fragment) {
+        return LengthSquared(fragment->Node().Position() - point);
+    };
     return **std::ranges::min_element(_activeFragments, {}, distance);
 }
 

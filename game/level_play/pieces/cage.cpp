@@ -23,7 +23,8 @@ void Cage::OnCreate() {
 
 void Cage::Break() {
     if (std::exchange(_isDestructed, true)) return;
-    for (const Ref<CageElement>& element : _elements) element->Destruct(_forcePoint->Position(), _forceValue, _forceRadius);
+    for (const Ref<CageElement>& element : _elements)
+        element->Destruct(_forcePoint->Position(), _forceValue, _forceRadius);
     if (_keyDropPoint) _keyDropPoint->TryDrop();
     Destructed.Raise();
 }

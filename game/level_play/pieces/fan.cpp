@@ -1,6 +1,5 @@
 #include "game/level_play/pieces/fan.h"
 
-
 namespace game {
 namespace {
 

@@ -1,6 +1,5 @@
 #include "game/progression/keys/key_label_element.h"
 
-
 namespace game {
 namespace {
 

@@ -40,14 +40,16 @@ TEST_F(EquipmentTest, ACarrierShrugsOffHitsButFallsWithItsShieldWhenKilled) {
     RunSeconds(3);
     EXPECT_FALSE(robot.Get<ShieldCharacterController>().IsShielded());
     EXPECT_LT(glm::distance(robot.Hips(), Vec3(0, 0.2f, 8)), 1.5f);
-    EXPECT_EQ(&robot.Get<Shield>().Node().RequireComponent<Renderer>().SharedMaterial(), robot.Health().GetEquipmentMaterial());
+    EXPECT_EQ(&robot.Get<Shield>().Node().RequireComponent<Renderer>().SharedMaterial(),
+              robot.Health().GetEquipmentMaterial());
 }
 
 TEST_F(EquipmentTest, AHelmetComesOffOnceAndSparesTheHead) {
     const Robot robot = PlaceRobot({0.5f, 0, 8}, "characters/helmeted_robot");
     SceneObject& helmet = robot.Get<DetachableEquipment>().Node();
     int detached = 0;
-    DetachableEquipment::sDetached->Subscribe(&helmet, [&](DetachableEquipment&, const ConnectedPoint&) { ++detached; });
+    DetachableEquipment::sDetached->Subscribe(&helmet,
+                                              [&](DetachableEquipment&, const ConnectedPoint&) { ++detached; });
     const auto middle = [&] { return helmet.RequireComponent<Collider>().WorldBounds().center; };
 
     RopeTogether(middle(), kFloorSpot);

@@ -1,4 +1,5 @@
 #include "game/fighters/glider/glider.h"
+
 #include "game/fighters/glider/glider_character_controller.h"
 #include "game/fighters/glider/grenade_thrower.h"
 #include "tests/support/piece_test.h"
@@ -9,7 +10,8 @@ namespace {
 class GliderTest : public PieceTest {
 protected:
     void PlaceRider(std::string_view set = "") {
-        SceneObject& root = Place("characters/glider_rider", {0, 0, 11}, fmt::format("rotation: [0, 180, 0], set: {{{}}}", set));
+        SceneObject& root =
+            Place("characters/glider_rider", {0, 0, 11}, fmt::format("rotation: [0, 180, 0], set: {{{}}}", set));
         glider = root.GetComponentInChildren<Glider>();
         rider = {root.Find("**/rider")};
         Activate(root);
@@ -66,7 +68,8 @@ TEST_F(GliderTest, AGrenadeRopedBackKillsWithOneHitEach) {
     PlaceRider();
     const Robot other = PlaceRobot({2, 0, 9.5f});
     int hits = 0;
-    other.Health().Damaged.Subscribe(other.root.Get(), [&](const DamageResult& hit) { hits += bool(hit.Damage.Agent); });
+    other.Health().Damaged.Subscribe(other.root.Get(),
+                                     [&](const DamageResult& hit) { hits += bool(hit.Damage.Agent); });
     const Grenade& grenade = AwaitGrenade();
     RunSeconds(0.7f);
     TapAt(grenade.Node().Position());

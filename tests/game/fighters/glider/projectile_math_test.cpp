@@ -1,4 +1,5 @@
 #include "game/fighters/glider/projectile_math.h"
+
 #include "tests/support/engine_test.h"
 
 namespace game {

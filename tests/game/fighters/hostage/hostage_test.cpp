@@ -1,6 +1,7 @@
 #include "game/fighters/hostage/hostage.h"
-#include "game/level_play/pieces/cage.h"
+
 #include "framework/data_model/members/member_types.h"
+#include "game/level_play/pieces/cage.h"
 #include "tests/support/piece_test.h"
 
 namespace game {
@@ -53,7 +54,8 @@ TEST_F(HostageTest, OneStraightAheadRunsToTheLeftAndMayBeDestroyedOnTheWay) {
 
 TEST_F(HostageTest, NeedsACage) {
     Place("characters/hostage", {0, 0, 9});
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Hostage can't function without Cage at its root")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("Hostage can't function without Cage at its root")));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/level_play/pieces/activate_lever.h"
+
 #include "game/level_play/pieces/moving_wall.h"
 #include "tests/support/piece_test.h"
 
@@ -27,7 +28,8 @@ protected:
 
 TEST_F(LeverTest, DrivesAWallIntoRobots) {
     Build();
-    const Robot robots[] = {PlaceRobot({-0.5f, 0, 9.2f}), PlaceRobot({1.5f, 0, 10.8f}), PlaceRobot({0.7f, 0, 10}, "characters/shield_carrier")};
+    const Robot robots[] = {PlaceRobot({-0.5f, 0, 9.2f}), PlaceRobot({1.5f, 0, 10.8f}),
+                            PlaceRobot({0.7f, 0, 10}, "characters/shield_carrier")};
     Activate(At("lever"));
     EXPECT_TRUE(IsHintShown());
 

@@ -1,4 +1,5 @@
 #include "game/level_play/pieces/drone.h"
+
 #include "tests/support/piece_test.h"
 
 namespace game {

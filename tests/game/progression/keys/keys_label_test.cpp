@@ -1,4 +1,5 @@
 #include "game/progression/keys/keys_label.h"
+
 #include "framework/data_model/members/member_types.h"
 #include "tests/support/engine_test.h"
 
