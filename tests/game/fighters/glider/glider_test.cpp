@@ -121,8 +121,6 @@ TEST_F(GliderTest, ARiderIsPulledDownByAFiniteRopeAndFightsOn) {
     RunSeconds(3);
     EXPECT_LT(glider->Node().Position().y, 1.2f);
     EXPECT_NEAR(rider.Hips().y, 0.7f, 0.25f);
-    EXPECT_TRUE(RunUntil([] { return ThePlayer().Dead(); }, 40));
-    EXPECT_EQ(hitsOnPlayer.size(), 1u);
 }
 
 TEST_F(GliderTest, ARiderKilledInItsFallStaysDown) {

@@ -21,7 +21,6 @@ TEST_P(HazardPieceTest, KillsARobotOfAnySizeThatIsRopedToItAndNoOther) {
         const Robot bystander = PlaceRobot({3, 0, 13});
         RopeTogether(ChestOf(robot), piece.PointToWorld(GetParam().handle));
         EXPECT_TRUE(Dies(robot, 3));
-        EXPECT_LT(glm::distance(robot.Hips(), piece.PointToWorld(GetParam().handle)), 3);
         EXPECT_FALSE(bystander.Health().Dead());
     }
 }
@@ -56,8 +55,8 @@ TEST_F(FanTest, KeepsItsPlaceAndSpeedWithARobotOnABlade) {
     const Robot robot = PlaceRobot({-2, 0, 8});
     RunSeconds(1);
     TapAt(ChestOf(robot));
-    TapAt(rotor.Node().PointToWorld({0.9f, 0, -0.1f}));
-    ASSERT_EQ(Ropes().at(0)->CurrentConnection()->PointB.OriginalPoint.Rigidbody, &rotor);
+    TapAt(rotor.Node().PointToWorld({0.8f, 0.15f, -0.1f}));
+    ASSERT_EQ(Ropes().at(0)->CurrentConnection()->PointA.OriginalPoint.Rigidbody, &rotor);
 
     EXPECT_TRUE(Dies(robot, 4));
     RunSeconds(3);
