@@ -84,7 +84,7 @@ PointData Path::PointOnSpline(int segment, float distance, float share) const {
 
 PointData Path::PointOnFirstLap(float distance, bool useGlobal) const {
     int segment = 0;
-    while (segment + 1 < SegmentsCount() && distance > GetSegmentLength(segment))
+    while (distance > GetSegmentLength(segment) && segment + 1 < SegmentsCount())
         distance -= GetSegmentLength(segment++);
     return GetPointAtDistance(segment, distance, false, useGlobal);
 }

@@ -22,6 +22,8 @@ void DataModelBinder::Describe(TypeBuilder<DataModelBinder>& type) {
 }
 
 void DataModelBinder::OnStart() {
+    // A linking binder that started earlier has handed its model over, perhaps while these views were inactive.
+    if (_currentModel) return Bind();
     SetCurrentModel(_cloneDefinition ? &_modelDefinition->Clone() : _modelDefinition.Get());
 }
 

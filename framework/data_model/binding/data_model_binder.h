@@ -18,7 +18,7 @@ public:
 
     static void Describe(TypeBuilder<DataModelBinder>& type);
 
-    /// Null until the binder has started.
+    /// Null until the binder has started or been given a model. One given before the start is kept.
     DataModel* CurrentModel() const { return _currentModel.Get(); }
     /// Binds the views and hands the model to the linked binders. It must be the definition or descend from it.
     void SetCurrentModel(DataModel* model);

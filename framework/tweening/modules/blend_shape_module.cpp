@@ -25,11 +25,12 @@ PooledModule<BlendShapeModule> BlendShapeModule::Get(SkinnedMeshRenderer& render
     auto module = GetInstance();
     module->_target = renderer;
     module->_shapeIndex = shapeIndex;
-    module->_targetValue = Clamp(targetValue, 0, 100);
+    module->_targetValue = targetValue;
     return module;
 }
 
 void BlendShapeModule::Activate() {
+    _targetValue = Clamp(_targetValue, 0, 100);
     _startValue = _target->BlendShapeWeight(_shapeIndex);
 }
 

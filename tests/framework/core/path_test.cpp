@@ -85,7 +85,8 @@ TEST_F(SplinePaths, MisuseIsNamed) {
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[] { Straight(0).GetPointByIndex(0, false); }, "does not contain points"},
         {[] { PositionAt(Straight(0), 0); }, "Path \"Path\" does not contain points."},
-        {[] { PositionAt(Straight(1), 0); }, "Path does not contain segment 0."},
+        {[] { PositionAt(Straight(1), 0); }, "Segment 0 not exist."},
+        {[] { Straight(1).GetPointAtDistance(0, 0, true, false); }, "Path does not contain segment 0."},
         {[] { Straight(5).GetSegmentLength(2); }, "Segment 2 not exist."},
         {[] { Straight(5).GetPointOnPathByIndex(3, false); }, "Index can't be greater than end points count."},
         {[] { Straight(5).RemovePointAt(5); }, "RangeFailure"},

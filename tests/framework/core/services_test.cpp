@@ -21,7 +21,12 @@ struct NotingService : SubSystem {
     void Note(const char* step) const { steps.push_back(Name() + "." + step); }
 };
 
-const RegisterTypes<NotingService> kTypes;
+struct StuckService : SubSystem {
+    void Init() override {}
+    void Destory() override { throw Failure("stuck"); }
+};
+
+const RegisterTypes<NotingService, StuckService> kTypes;
 
 struct Services : EngineTest {
     void StartWith(std::string_view list) {
@@ -53,6 +58,13 @@ TEST_F(Services, MissingSettingsAreNamed) {
     EXPECT_EQ(SubSystemsProjectSettings::Get(), nullptr);
     Guarded(&SubSystemsInitializer::InitializeSubsystems);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("\"SubSystems\"")));
+}
+
+TEST_F(Services, OneThatFailsToShutDownDoesNotSkipTheOthers) {
+    StartWith("[{type: StuckService}, {type: NotingService, name: B}]");
+    TheEngine().Quit();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("stuck")));
+    EXPECT_THAT(steps, Contains("B.Destory"));
 }
 
 }  // namespace

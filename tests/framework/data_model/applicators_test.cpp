@@ -132,5 +132,17 @@ TEST_F(ApplicatorTest, AHubAnswersEachListedEventWhileEnabled) {
     }
 }
 
+TEST_F(ApplicatorTest, AViewBoundWhileDisabledListensOnlyOnceEnabled) {
+    TextApplicator& view = LoadText("anything", "models/sample#Scores");
+    LoadObjects("- {name: binder, components: [{DataModelBinder: {_modelDefinition: models/sample}}]}");
+    view.Node().SetParent(&At("binder"));
+    view.SetEnabled(false);
+    RunFrames();
+    Member<IntCollectionProperty>("Scores").Add(4);
+    EXPECT_EQ(view.Text(), "1, 2, 3");
+    view.SetEnabled(true);
+    EXPECT_EQ(view.Text(), "1, 2, 3, 4");
+}
+
 }  // namespace
 }  // namespace framework

@@ -100,5 +100,25 @@ TEST_F(BinderTest, ATypedViewFindsItsMembersAfterACopy) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Can't restore reference")));
 }
 
+TEST_F(BinderTest, ALinkedBinderThatStartsLaterKeepsTheModelItWasGiven) {
+    LoadObjects(R"(
+- name: first
+  components:
+    - DataModelBinder: {_modelDefinition: models/sample, _cloneDefinition: true, _linkedBinders: [/second, /hidden]}
+- {name: second, components: [{DataModelBinder: {_modelDefinition: models/sample}}], children: [{from: purse}]}
+- name: hidden
+  active: false
+  components: [{DataModelBinder: {_modelDefinition: models/sample}}]
+  children: [{from: purse}]
+)");
+    RunFrames();
+    At("hidden").SetActive(true);
+    RunFrames();
+    DataModel* copy = At<DataModelBinder>("first").CurrentModel();
+    EXPECT_TRUE(copy->Cloned());
+    EXPECT_EQ(ModelOf("second/purse"), copy);
+    EXPECT_EQ(ModelOf("hidden/purse"), copy);
+}
+
 }  // namespace
 }  // namespace framework

@@ -124,5 +124,25 @@ TEST_F(TargetFollowTest, ConvertsTheTargetBetweenCameras) {
     EXPECT_EQ(Follow().PositionOverrideType(), Type::None);
 }
 
+TEST_F(TargetFollowTest, ALinkedSystemMirrorsAsManyParticlesAsItHas) {
+    LoadObjects(R"(
+- {name: glow, components: [{ParticleSystem: {lifetime: 5, playOnEnable: false}}]}
+- name: gems
+  components:
+    - ParticleSystem: {lifetime: 1, playOnEnable: false}
+    - ParticlesTargetFollow: {_target: /glow, _linkedParticleSystem: /glow}
+)");
+    auto& gems = At<ParticleSystem>("gems");
+    auto& glow = At<ParticleSystem>("glow");
+    gems.EmitAt({8, 0, 0}, kUp);
+    gems.EmitAt({-8, 0, 0}, kUp);
+    glow.EmitAt({0, 9, 0}, kUp);
+    RunFrames(5, 0.1f);
+    ASSERT_EQ(glow.ParticleCount(), 1);
+    EXPECT_EQ(glow.Particles()[0].position, gems.Particles()[0].position);
+    RunFrames(6, 0.1f);
+    EXPECT_EQ(glow.ParticleCount(), 0);
+}
+
 }  // namespace
 }  // namespace framework

@@ -1,5 +1,7 @@
 #include "framework/tweening/authoring/tween_runner.h"
 
+#include "engine/render/renderers/skinned_mesh_renderer.h"
+#include "engine/ui/graphics/image.h"
 #include "framework/tweening/authoring/tween_sequence_runner.h"
 #include "framework/tweening/tweening_extentions.h"
 #include "tests/framework/tweening/tweening_test.h"
@@ -110,6 +112,51 @@ TEST_F(TweenRunners, AWrongEaseIsNamed) {
                 testing::ThrowsMessage<Failure>(testing::HasSubstr("Cubic.Out")));
     EXPECT_THAT([&] { Lift("{TweenRunner._inlineTween.ease: 77}"); },
                 testing::ThrowsMessage<Failure>(testing::HasSubstr("index 77")));
+}
+
+TEST_F(TweenRunners, ACopiedSequenceKeepsItsEntriesWhetherInlineOrFromAnAsset) {
+    const std::string entries = R"([
+        {duration: 0.125, modules: [{type: ScaleModule, _scale: 2}]},
+        {enabled: false, modules: [{type: PositionModule, _vector: 9}]},
+        {duration: 0.125, modules: [{type: PositionModule, _vector: 1}]}])";
+    WriteContent("test/steps", "{type: TweenSequenceObject, _inlineTweens: " + entries + "}");
+    const std::pair<std::string, std::string> sources[] = {
+        {"InlineTween", "_sequenceMode: Sequential, _inlineTweens: " + entries},
+        {"SequenceObject", "_tweenSequenceObject: test/steps"},
+    };
+    for (const auto& [source, fields] : sources) {
+        LoadObjects("[{name: " + source + ", components: [{TweenSequenceRunner: {_tweenSourceType: " + source +
+                    ", _blackboard: {transformTarget: .}, " + fields + "}}]}]");
+        SceneObject& copy = Instantiate(At(source));
+        copy.RequireComponent<TweenSequenceRunner>().Run();
+        Tick(2);
+        EXPECT_EQ(copy.LocalScale(), Vec3(2)) << source;
+        EXPECT_EQ(copy.Position(), Vec3(0)) << source;
+        Tick(2);
+        EXPECT_EQ(copy.Position(), Vec3(1)) << source;
+        EXPECT_EQ(Running(), 0) << source;
+    }
+}
+
+TEST_F(TweenRunners, TheBlackboardSuppliesANarrowerRendererAndAnOverridingColour) {
+    LoadObjects(R"(
+- {name: badge, components: [Image]}
+- name: body
+  components:
+    - SkinnedMeshRenderer: {pieces: [{shape: Box, blends: [{name: Swell, scale: [1, 3, 1]}]}]}
+    - TweenRunner:
+        EnableBehaviour: Play
+        _tweenSource: InlineTween
+        _blackboard: {rendererTarget: ., graphicTarget: /badge, color: [1, 0, 0, 1]}
+        _inlineTween:
+          duration: 0.125
+          modules:
+            - {type: BlendShapeModule, _targetValue: 150}
+            - {type: ColorModule, _targetType: Graphic, _overrideColor: true, _color: [0, 0, 1, 1]}
+)");
+    Tick();
+    EXPECT_EQ(At<SkinnedMeshRenderer>("body").BlendShapeWeight(0), 50);
+    EXPECT_THAT(At<Image>("badge").GetColor(), IsNear(Color{1, 0.5f, 0.5f, 1}));
 }
 
 }  // namespace
