@@ -1,0 +1,78 @@
+#include "engine/base/failure.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "framework/scene_flow/world_graph_manager.h"
+#include "game/level_play/sections/sections_manager.h"
+#include "tests/playtest/bot/bot.h"
+#include "tests/playtest/bot/screens.h"
+#include "tests/playtest/command.h"
+
+namespace playtest {
+
+namespace {
+
+using namespace game;
+
+constexpr float kSecondsToWin = 180;
+constexpr float kSecondsBetweenLooks = 0.25f;
+constexpr int kMaxLevel = 100000;
+
+/// What leads from any screen towards a level under way, in order of preference.
+constexpr std::string_view kWaysToStart[] = {"consent_accept", "tap_to_start"};
+
+/// Null unless a level has been started, and is neither won nor lost.
+SectionsManager* LevelUnderWay() {
+    auto* level = Scenes::FindComponent<SectionsManager>();
+    const Ref<Player> player = Player::Instance().Value();
+    return level && level->IsLevelStarted() && !level->IsLevelCompleted() && player && !player->Dead() ? level
+                                                                                                       : nullptr;
+}
+
+void Start(Playthrough& play) {
+    const double deadline = Time::UnscaledNow() + Playthrough::kPatienceSeconds;
+    while (!LevelUnderWay()) {
+        if (Time::UnscaledNow() > deadline) throw Failure("Waited in vain for a level to start");
+        play.Wait(kSecondsBetweenLooks);
+        if (!CloseAdvert(play)) TapFirstOf(play, kWaysToStart);
+    }
+}
+
+void Win(Playthrough& play) {
+    const Ref<SectionsManager> level = LevelUnderWay();
+    if (!level) throw Failure("No level is under way");
+    const Ref<Player> player = Player::Instance().Value();
+    const double deadline = Time::UnscaledNow() + kSecondsToWin;
+    for (Bot bot(play, *player); !level->IsLevelCompleted();) {
+        const Ref<LevelSection> section = LevelSection::ActiveSection();
+        const std::string place = section ? "in section " + section->Name() : "between sections";
+        if (player->Dead()) throw Failure("The player died {}", place);
+        if (Time::UnscaledNow() > deadline) throw Failure("Time ran out {}", place);
+        if (!CloseAdvert(play)) bot.Act();
+    }
+}
+
+void LoadLevel(Playthrough& play, int number) {
+    play.WaitUntil([] { return WorldGraphManager::Level->Loaded(); }, "the level that is loading");
+    WorldGraphManager& manager = WorldGraphManager::CurrentManagerWithException();
+    const std::vector<SceneHandle*> levels = manager.CurrentGraph().GetAllSceneHandles();
+    if (std::cmp_greater(number, levels.size())) throw Failure("There are only {} levels", levels.size());
+
+    SceneHandle& level = *levels[static_cast<size_t>(number - 1)];
+    const Ref<Scene> previous = WorldGraphManager::Level->Scene();
+    manager.Data().CompletedLevelsCount.SetValue(number - 1);
+    manager.Data().NextLevelGUID.SetValue(level.GUID());
+    play.WaitUntil([&] { return manager.LoadLevel(level); }, "the last load to end");
+    play.WaitUntil([&] { return !previous && WorldGraphManager::Level->Loaded(); }, "the level");
+}
+
+Step ReadLevel(Arguments& arguments) {
+    return [number = arguments.Integer(1, kMaxLevel)](Playthrough& play) { LoadLevel(play, number); };
+}
+
+const Command kStart{"start", [](Arguments&) -> Step { return &Start; }};
+const Command kWin{"win", [](Arguments&) -> Step { return &Win; }};
+const Command kLevel{"level", &ReadLevel};
+
+}  // namespace
+
+}  // namespace playtest
