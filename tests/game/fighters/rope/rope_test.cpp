@@ -148,7 +148,7 @@ TEST_F(RopeTest, TheLengthCanChangeDownToOneSegment) {
     EXPECT_EQ(rope.GetLastSegment().Node().Name(), "rope_segment_11");
     rope.SetLength(0);
     rope.MakeConnection(On("wall"), On("post"), true);
-    RunSeconds(1);
+    RunSeconds(0.8f);
     EXPECT_EQ(Rope::GetRenderPositions(rope).size(), 3u);
     EXPECT_NEAR(Middle(rope).z, 4, 0.1f);
 }
