@@ -90,14 +90,25 @@ TEST_F(DebugPanelTest, EnablingItAgainBuildsItOnceAndHidden) {
     EXPECT_EQ(dropdown.Choices().size(), 2u);
 }
 
-TEST_F(DebugPanelTest, FingersToggleItOnceInTwentyFramesAndItsKeyAnyTime) {
+TEST_F(DebugPanelTest, FingersToggleItOnceInTwentyFramesWithoutTheGameAndItsKeyAnyTime) {
     const DebugPanel& panel = Build();
-    for (int finger = 0; finger < 3; ++finger) DeviceInput::QueueTouch(TouchPhase::Down, finger, Vec2(10));
-    RunFrames(20);
-    EXPECT_TRUE(panel.IsDrawing());
-    DeviceInput::QueueKey(Key::Escape, true);
+    const auto touch = [] {
+        for (int finger = 0; finger < 3; ++finger) DeviceInput::QueueTouch(TouchPhase::Down, finger, Vec2(10));
+    };
+    touch();
     RunFrames();
+    EXPECT_TRUE(panel.IsDrawing());
+    RunFrames();
+    const auto cancelled = [](const TouchEvent& event) { return event.phase == TouchPhase::Cancel; };
+    EXPECT_EQ(std::ranges::count_if(DeviceInput::TouchEvents(), cancelled), 3);
+
+    touch();
+    RunFrames(15);
+    EXPECT_TRUE(panel.IsDrawing());
+    RunFrames(10);
     EXPECT_FALSE(panel.IsDrawing());
+
+    DeviceInput::QueueKey(Key::Escape, true);
     RunFrames();
     EXPECT_TRUE(panel.IsDrawing());
 }
