@@ -37,10 +37,11 @@ struct TestCommands : ContentProvider {
 const RegisterTypes<TestCommands> kTypes;
 
 struct DebugPanelTest : EngineTest {
-    DebugPanel& Build(std::string_view logger = "{}", std::string_view tree = "debug/document") {
+    DebugPanel& Build(std::string_view logger = "{}", std::string_view tree = "debug/document",
+                      std::string_view panel = "{}") {
         LoadObjects(fmt::format(
-            "- {{name: panel, components: [ElementDocument: {{tree: {}}}, Logger: {}, TestCommands, DebugPanel]}}",
-            tree, logger));
+            "- {{name: panel, components: [ElementDocument: {{tree: {}}}, Logger: {}, TestCommands, DebugPanel: {}]}}",
+            tree, logger, panel));
         return At<DebugPanel>("panel");
     }
     static Element& Root() { return At<ElementDocument>("panel").Root(); }
@@ -128,7 +129,9 @@ TEST_F(DebugPanelTest, UnpairedCallsAndAMissingElementAreLogged) {
 }
 
 TEST_F(DebugPanelTest, TheConsoleKeepsTheLatestLinesOfItsCategories) {
-    Build("{_maxLogsCount: 2, _captureLogsFromCategory: [Warning]}");
+    Build("{_maxLogsCount: 2, _captureLogsFromCategory: [Warning]}", "debug/document",
+          "{_baseSettings: {selectTabWithNameAtStart: {enabled: true}}}");
+    EXPECT_TRUE(TabElement::FirstOrDefault(Root(), "CONSOLE")->selected());
     for (const char* text : {"v", "w", "x"}) Log::Warning(text);
     Log::Info("ignored");
     auto& logger = At<Logger>("panel");
