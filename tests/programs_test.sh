@@ -35,6 +35,8 @@ expect 0 '^Tautline [0-9.]+$' "$build/tautline" --version
 expect 2 'Unknown option --fast' "$build/tautline" --fast
 expect 1 '^tautline: There is no display to open a window on$' \
     env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY=none XDG_RUNTIME_DIR="$scratch" "$build/tautline"
+expect 1 '^tautline: There is no display to open a window on$' \
+    env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY= "$build/tautline"
 expect 0 '' interrupt TERM
 expect 0 '' interrupt INT
 
