@@ -94,3 +94,30 @@ TEST_F(LeverTest, AnOvershootStretchesTheRodButNotTheWallsTravel) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A section's trigger is a body, and whatever stands in it without a body of its own is part of that one.
+TEST_F(PieceTest, ALeverAndADroneInASectionAnswerTheirRopes) {
+    LoadObjects(R"(
+- name: section
+  from: level/section
+  children:
+    - {name: lever, from: pieces/lever, position: [1, 0, 6]}
+    - {name: drone, from: pieces/drone, position: [-1, 3.5, 9]}
+)");
+    RunFrames(3);
+    TapAt(At("section/lever/arm").PointToWorld({0, 1.1f, 0}));
+    TapAt({0, 0, 5});
+    EXPECT_TRUE(At<ActivateLever>("section/lever").IsPressed());
+
+    const Vec3 perch = At("section/drone").Position();
+    TapAt(perch);
+    TapAt({-1, 0, 7});
+    RunSeconds(2);
+    EXPECT_GT(At("section/drone").Position().y, perch.y + 1);
+}
+
+}  // namespace
+}  // namespace game
