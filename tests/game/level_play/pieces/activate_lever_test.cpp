@@ -1,6 +1,7 @@
 #include "game/level_play/pieces/activate_lever.h"
 
 #include "game/level_play/pieces/moving_wall.h"
+#include "game/level_play/sections/level_section.h"
 #include "tests/support/piece_test.h"
 
 namespace game {
@@ -99,7 +100,7 @@ namespace game {
 namespace {
 
 // A section's trigger is a body, and whatever stands in it without a body of its own is part of that one.
-TEST_F(PieceTest, ALeverAndADroneInASectionAnswerTheirRopes) {
+TEST_F(PieceTest, ALeverAndADroneInASectionShowTheirHintsAndAnswerTheirRopes) {
     LoadObjects(R"(
 - name: section
   from: level/section
@@ -108,6 +109,10 @@ TEST_F(PieceTest, ALeverAndADroneInASectionAnswerTheirRopes) {
     - {name: drone, from: pieces/drone, position: [-1, 3.5, 9]}
 )");
     RunFrames(3);
+    At<LevelSection>("section").ActivateActors();
+    EXPECT_TRUE(At("section/lever/arm/world_hint/canvas").IsActive());
+    EXPECT_TRUE(At("section/drone/model/world_hint/canvas").IsActive());
+
     TapAt(At("section/lever/arm").PointToWorld({0, 1.1f, 0}));
     TapAt({0, 0, 5});
     EXPECT_TRUE(At<ActivateLever>("section/lever").IsPressed());
