@@ -2,9 +2,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/random.h"
-#include "framework/saving/format/nrbf_bytes.h"
 #include "framework/saving/format/save_lists.h"
 #include "framework/saving/kinds/adaptable_save.h"
+#include "tests/framework/saving/record_writer.h"
 #include "tests/framework/saving/samples.h"
 
 namespace framework {
@@ -40,42 +40,35 @@ Json ToJson(const SaveValue& value) {
     return std::visit(plain, value.Get());
 }
 
-/// Writes files record by record, as our writer never would.
-struct HandMade : nrbf::ByteWriter {
+/// Files of entries that all have the same key, which is one shared text.
+struct HandMade : RecordWriter {
     HandMade() {
         Put(Tag::Header, 1, -1, 1, 0);
         Put(Tag::Library, 2, RecordType::DisplayName("vellumark.Saving.Runtime"));
     }
 
-    template <class... Values>
-    HandMade& Put(const Values&... values) {
-        (PutOne(values), ...);
+    HandMade& EntryArray(int id, int length) {
+        Put(Tag::Array, id, uint8_t{0}, 1, length, uint8_t{4}, kEntry, 2);
         return *this;
     }
 
-    HandMade& EntryArray(int id, int length) {
-        return Put(Tag::Array, id, uint8_t{0}, 1, length, uint8_t{4}, kEntry, 2);
-    }
-
-    /// An entry up to its value. All have the same key, which is one shared text.
+    /// An entry up to its value.
     HandMade& Entry() {
-        if (--nextId < -1) return Put(Tag::ClassWithId, nextId, -1, Tag::Reference, 3);
-        return Put(Tag::Class, -1, kEntry, 2, "key", "value", uint8_t{1}, uint8_t{2}, 2, Tag::Text, 3, "k");
+        if (--nextId < -1)
+            Put(Tag::ClassWithId, nextId, -1, Tag::Reference, 3);
+        else
+            Put(Tag::Class, -1, kEntry, 2, "key", "value", uint8_t{1}, uint8_t{2}, 2, Tag::Text, 3, "k");
+        return *this;
     }
 
-    SaveValue Read() { return ReadNrbf(bytes + '\x0B'); }
+    template <class... Values>
+    HandMade& Put(const Values&... values) {
+        RecordWriter::Put(values...);
+        return *this;
+    }
 
 private:
     static constexpr const char* kEntry = "vellumark.Saving.Runtime.AdaptableSave+Entry";
-
-    template <class T>
-    void PutOne(const T& value) {
-        if constexpr (std::is_convertible_v<T, std::string_view>) {
-            WriteText(value);
-        } else {
-            Write(value);
-        }
-    }
 
     int nextId = 0;
 };
