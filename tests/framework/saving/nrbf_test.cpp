@@ -128,7 +128,17 @@ TEST(Nrbf, HostileFilesAreRefusedBeforeTheyCostAnything) {
     EXPECT_THAT([&] { doubling.EntryArray(30, 0).Read(); }, refused("more data"));
 }
 
-TEST(Nrbf, TruncationsFailAndMutationsGiveAValueOrAFailure) {
+/// What loading does with a file. It may fail, but only with a `Failure`.
+void ReadAndUse(const std::string& bytes) {
+    try {
+        const SaveValue value = ReadNrbf(bytes);
+        WriteNrbf(value);
+        SaveEntries::FromSave(value);
+    } catch (const Failure&) {
+    }
+}
+
+TEST(Nrbf, TruncationsFailAndMutationsAndWhatTheFuzzerFoundGiveAValueOrAFailure) {
     RandomGenerator random(1);
     for (const std::string& name : kSamples) {
         const std::string sample = ReadSample(name + ".save");
@@ -140,12 +150,18 @@ TEST(Nrbf, TruncationsFailAndMutationsGiveAValueOrAFailure) {
                 const int byte = random.RangeInt(0, round % 2 == 0 ? 256 : 20);
                 mutated[random.RangeInt(0, static_cast<int>(sample.size()))] = static_cast<char>(byte);
             }
-            try {
-                ReadNrbf(mutated);
-            } catch (const Failure&) {
-            }
+            ReadAndUse(mutated);
         }
     }
+    // Each reached a part of the reader that the rest may not.
+    const std::filesystem::path found = std::filesystem::path(BuildInfo::kSourceFolder) / "tests/data/saves/fuzz";
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(found)) {
+        SCOPED_TRACE(file.path().filename().string());
+        ReadAndUse(ReadWholeFile(file.path()));
+        ++count;
+    }
+    EXPECT_GT(count, 0);
 }
 
 }  // namespace
