@@ -80,11 +80,7 @@ TEST(Nrbf, EverySampleDecodesToItsJsonAndIsWrittenBackAsItCame) {
         const Json expected = Json::parse(ReadSample(name + ".json"));
         const SaveValue value = ReadNrbf(bytes);
         EXPECT_EQ(ToJson(value), expected);
-        EXPECT_EQ(ToJson(ReadNrbf(WriteNrbf(value))), expected);
-        // The other two hold a shared text or a null run, which the writer spells out.
-        if (name != "data_model" && name != "package") {
-            EXPECT_EQ(WriteNrbf(value), bytes);
-        }
+        EXPECT_EQ(WriteNrbf(value), bytes);
     }
 }
 
