@@ -17,10 +17,13 @@ TEST_F(DroneTest, CarriesARobotOffAndLetsGo) {
     RunSeconds(1);
     EXPECT_EQ(drone.Position(), kPerch);
 
+    // The yank tears the spine of a robot lifted by its chest, and the chest goes on up.
+    const Rigidbody& chest = robot.Body(Chest);
     TapAt(ChestOf(robot));
     EXPECT_FALSE(drone.GetComponentInChildren<Collider>()->IsEnabled());
     EXPECT_TRUE(RunUntil([] { return Ropes().empty(); }, 5));
-    EXPECT_GT(robot.Hips().y, 15);
+    EXPECT_GT(chest.Position().y, 15);
+    EXPECT_TRUE(robot.Health().Dead());
 
     const Vec3 end = drone.Position();
     RunSeconds(1);
