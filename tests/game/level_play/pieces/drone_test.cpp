@@ -19,6 +19,7 @@ TEST_F(DroneTest, CarriesARobotOffAndLetsGo) {
     RunSeconds(1);
     EXPECT_EQ(drone.Position(), kPerch);
 
+    // The yank tears the spine of a robot lifted by its chest, and the chest goes on up.
     const Rigidbody& chest = robot.Body(Chest);
     TapAt(ChestOf(robot));
     EXPECT_FALSE(drone.GetComponentInChildren<Collider>()->IsEnabled());
