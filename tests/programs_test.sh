@@ -27,7 +27,17 @@ interrupt() {
     while kill -0 $! && ! ((0x$(awk '/^SigCgt/ {print $2}' "/proc/$!/status") & 1 << 14 &&
         $(grep -c '^Name:.tautline' "/proc/$!/status"))); do sleep 0.05; done
     kill "-$1" $!
-    wait $!
+    # A game that does not quit is killed after a minute, so that the test fails rather than hangs.
+    local game=$! tenths
+    for ((tenths = 0; tenths < 600; ++tenths)); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$game" 2>/dev/null; then
+        echo "tautline did not quit on SIG$1"
+        kill -KILL "$game"
+    fi
+    wait "$game"
 }
 
 expect 0 '--data-dir' "$build/tautline" --help
