@@ -38,7 +38,9 @@ public:
     static void Describe(TypeBuilder<IncomeProcessorsUI>& type);
 
     static void EnqueuePopup(const PopupData& data) { _queue->push_back(data); }
-    static size_t QueuedPopups() { return _queue->size(); }
+    /// What waits to be shown, oldest first.
+    static const std::deque<PopupData>& QueuedPopups() { return *_queue; }
+    static void ClearQueue() { _queue->clear(); }
 
     void OnCreate() override;
     void OnFrame() override;
