@@ -1,4 +1,5 @@
 #include "engine/platform/screen.h"
+
 #include "game/integrations/adverts/mediation_integration.h"
 #include "tests/playtest/command.h"
 #include "tests/playtest/playthrough.h"
@@ -25,7 +26,8 @@ Step ReadBanner(Arguments& arguments) {
     const std::string state = arguments.Word();
     if (state != "on" && state != "off") throw Failure("banner takes on or off");
     return [show = state == "on"](Playthrough& play) {
-        if (const Ref<game::MediationIntegration> adverts = game::MediationIntegration::Instance()) adverts->SetShouldDisplayBanner(show);
+        if (const Ref<game::MediationIntegration> adverts = game::MediationIntegration::Instance())
+            adverts->SetShouldDisplayBanner(show);
         play.Wait(0.1f);
     };
 }
