@@ -141,5 +141,17 @@ TEST_F(WinMenuTest, TheBarBlocksTouchesUntilItEndsAndAFullOneOpensTheClaim) {
     EXPECT_EQ(Assets::Load<InventorySave>("saves/inventory").Equipped().Weapon.GetItem(), &weapon);
 }
 
+TEST_F(WinMenuTest, TheShopsAdvertAddsMoneyUpToTheLargestInt) {
+    StartServices();
+    LoadObjects("- {name: screen, components: [Canvas], children: [{from: screens/shop/shop_menu}]}");
+    At<Menu>("screen/shop_menu").Open();
+    AllMoney().SetValue(std::numeric_limits<int>::max() - 10);
+    RunSeconds(0.5f);
+    Tap("more_money");
+    RunSeconds(3.1f);
+    Tap("advert_close");
+    EXPECT_EQ(AllMoney().Value(), std::numeric_limits<int>::max());
+}
+
 }  // namespace
 }  // namespace game
