@@ -56,6 +56,13 @@ TEST_F(RouletteTest, AWholeRouletteChargesItsStartingPriceOnceForOneClosedItem) 
     EXPECT_EQ(Weapons().CurrentItemPrice().Value(), price + 100);
     Item* equipped = Assets::Load<InventorySave>("saves/inventory").Equipped().Weapon.GetItem();
     EXPECT_NE(equipped, &Assets::Load<Item>("items/weapon_0"));
+
+    int saves = 0;
+    Trackable listener;
+    Assets::Load<VoidEvent>("models/game_events#SaveRequested").Invoked().Subscribe(&listener, [&] { ++saves; });
+    Tap("close");
+    EXPECT_FALSE(At("screen/shop_menu").IsActive());
+    EXPECT_EQ(saves, 1);
 }
 
 TEST_F(RouletteTest, LeavingThePageMidRouletteCostsNothing) {
