@@ -144,7 +144,7 @@ TEST_F(WinMenuTest, TheBarBlocksTouchesUntilItEndsAndAFullOneOpensTheClaim) {
 TEST_F(WinMenuTest, TheShopsAdvertAddsMoneyUpToTheLargestInt) {
     StartServices();
     LoadObjects("- {name: screen, components: [Canvas], children: [{from: screens/shop/shop_menu}]}");
-    At<Menu>("screen/shop_menu").Open();
+    At<Menu>("screen/shop/shop_menu").Open();
     AllMoney().SetValue(std::numeric_limits<int>::max() - 10);
     RunSeconds(0.5f);
     Tap("more_money");

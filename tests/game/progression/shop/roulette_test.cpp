@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/graphics/canvas_group.h"
 #include "framework/data_model/members/member_types.h"
 #include "framework/data_model/menus/menu.h"
 #include "game/progression/items/saves/inventory_save.h"
@@ -21,12 +22,12 @@ protected:
         Start();
         Money().SetValue(1000);
         LoadObjects("- {name: screen, components: [Canvas], children: [{from: screens/shop/shop_menu}]}");
-        At<Menu>("screen/shop_menu").Open();
+        At<Menu>("screen/shop/shop_menu").Open();
         RunSeconds(0.5f);
     }
 
     static IntProperty& Money() { return Assets::Load<IntProperty>("models/player#AllMoney"); }
-    static ItemsShop& Weapons() { return At<ItemsShop>("screen/shop_menu/safe/panel/pages/weapons"); }
+    static ItemsShop& Weapons() { return At<ItemsShop>("screen/shop/shop_menu/safe/panel/pages/weapons"); }
     static int OwnedWeapons() {
         int owned = 0;
         for (const Item& item : Assets::Load<ItemsSave>("saves/items").QueryAll<WeaponItem>())
@@ -61,7 +62,7 @@ TEST_F(RouletteTest, AWholeRouletteChargesItsStartingPriceOnceForOneClosedItem) 
     Trackable listener;
     Assets::Load<VoidEvent>("models/game_events#SaveRequested").Invoked().Subscribe(&listener, [&] { ++saves; });
     Tap("close");
-    EXPECT_FALSE(At("screen/shop_menu").IsActive());
+    EXPECT_FALSE(At("screen/shop/shop_menu").IsActive());
     EXPECT_EQ(saves, 1);
 }
 
@@ -75,6 +76,27 @@ TEST_F(RouletteTest, LeavingThePageMidRouletteCostsNothing) {
     EXPECT_FALSE(Weapons().IsOpeningItem().Value());
     EXPECT_EQ(Money().Value(), 1000);
     EXPECT_EQ(OwnedWeapons(), owned);
+}
+
+using ShopBadgeTest = EngineTest;
+
+TEST_F(ShopBadgeTest, LightsWhileSomethingIsAffordableBeforeTheShopHasEverOpened) {
+    Start();
+    Assets::Load<IntProperty>("models/player#AllMoney").SetValue(299);
+    LoadObjects(R"(
+- name: screen
+  components: [Canvas]
+  children:
+    - {from: screens/shop/shop_menu}
+    - name: badge
+      components: [CanvasGroup, Notifier, ShopNotifier: {_currency: models/player#AllMoney, _shopsManagerRef: ../shop:ShopsManager}]
+)");
+    const auto& badge = At<CanvasGroup>("screen/badge");
+    EXPECT_EQ(badge.Alpha(), 0);
+    Assets::Load<IntProperty>("models/player#AllMoney").SetValue(300);
+    EXPECT_EQ(badge.Alpha(), 1);
+    for (Item& item : Assets::Load<ItemsSave>("saves/items").QueryAll<Item>()) SetOpenedState(item, true);
+    EXPECT_EQ(badge.Alpha(), 0);
 }
 
 }  // namespace
