@@ -55,14 +55,17 @@ void DebugPanel::Describe(TypeBuilder<DebugPanel>& type) {
 
 void DebugPanel::OnEnable() {
     _uiDocument = Node().RequireComponent<ElementDocument>();
+    _logger = Node().GetComponent<Logger>();
+    _contentProvider = Node().RequireComponent<ContentProvider>();
+    // When only the panel was enabled again, the document still holds the last build.
     _uiDocument->Rebuild();
     _groupsStack.clear();
     if (_currentStyleSheet) _uiDocument->Root().Parent()->AddStyleSheet(*_currentStyleSheet);
     if (!FindRoots()) return;
 
     _currentGroup = _mainTabGroup = AddTab(_baseSettings.mainTabName);
-    Node().RequireComponent<ContentProvider>().PopulateContent(*this);
-    if (auto* logger = Node().GetComponent<Logger>()) logger->SetEnabled(_baseSettings.useConsoleTab);
+    _contentProvider->PopulateContent(*this);
+    if (_logger) _logger->SetEnabled(_baseSettings.useConsoleTab);
     if (_baseSettings.useConsoleTab) AddConsole();
     CheckPairing();
     if (_useStaticBinding) EnsureStaticBindings();
@@ -89,8 +92,8 @@ GroupElement& DebugPanel::AddTab(const std::string& label) {
 void DebugPanel::AddConsole() {
     GroupElement& group = AddTab(kConsoleName);
     group.SetName(kConsoleName);
-    Logger* logger = Node().GetComponent<Logger>();
-    auto& console = group.Content().AddNew<ConsoleElement>(logger ? *logger : Node().AddComponent<Logger>());
+    if (!_logger) _logger = Node().AddComponent<Logger>();
+    auto& console = group.Content().AddNew<ConsoleElement>(*_logger);
     group.Tab->onSelect.Subscribe(this, [this, &console] {
         DelayedCall::WaitForFrame(*this, [shown = Ref(console)] {
             if (shown) shown->ScrollToBottom();
@@ -117,6 +120,8 @@ bool DebugPanel::WasTouchedToToggle() {
     }
     if (DeviceInput::TouchCount() < fingers.value) return false;
     _afterMultitouchFrames = kFramesAfterMultitouch;
+    // Those fingers were for the panel: the game must not aim or shoot when they lift.
+    DeviceInput::QueueReleaseAll();
     return true;
 }
 

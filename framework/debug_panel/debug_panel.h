@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,9 +12,12 @@
 #include "engine/scene/scene_object.h"
 #include "framework/core/values/optional.h"
 #include "framework/debug_panel/binding/debug_panel_button_attribute.h"
+#include "framework/debug_panel/console/logger.h"
 #include "framework/debug_panel/tab_element.h"
 
 namespace framework {
+
+class ContentProvider;
 
 /// The developer's overlay: a tab of commands from the `ContentProvider` on its object, bound static commands, and a
 /// console over the `Logger` there. A key or several fingers show and hide it. It is built afresh whenever it is
@@ -50,6 +54,11 @@ public:
     // Calls that do not pair up are logged, and give null.
 
     GroupElement& BeginGroup(GroupOptions options, const std::string& name = {}, bool expanded = true);
+    /// Only for a real `bool`: a text would otherwise be taken for one.
+    template <std::same_as<bool> Bool>
+    GroupElement& BeginGroup(GroupOptions options, Bool expanded) {
+        return BeginGroup(options, {}, expanded);
+    }
     GroupElement* EndGroup();
     GroupElement* BeginTabGroup(const std::string& tabName);
     GroupElement* EndTabGroup();
@@ -95,6 +104,8 @@ private:
     Ref<ElementTree> _treeAsset;
 
     Ref<ElementDocument> _uiDocument;
+    Ref<Logger> _logger;
+    Ref<ContentProvider> _contentProvider;
     Ref<Element> _tabsRoot;
     Ref<Element> _contentRoot;
     std::vector<Ref<GroupElement>> _groupsStack;

@@ -106,11 +106,16 @@ void DebugPanelContent::AddMisc(DebugPanel& panel) {
     panel.AddButton("Kill player", &KillPlayer);
 }
 
+template <class Items>
+void DebugPanelContent::SetItemsOpenedState(Items&& items, bool state) {
+    for (Item& item : items) SavingExtentions::SetOpenedState(item, state);
+}
+
 void DebugPanelContent::AddItems(DebugPanel& panel) {
     const Group section(panel, kSection, "Items", false);
     panel.AddButton("Open current item", {this, &DebugPanelContent::OpenCurrentItem});
-    panel.AddButton("Open All", {this, [this] { SetItemsOpenedState(true); }});
-    panel.AddButton("Close All", {this, [this] { SetItemsOpenedState(false); }});
+    panel.AddButton("Open All", {this, [this] { SetItemsOpenedState(_itemsSave->QueryAll<Item>(), true); }});
+    panel.AddButton("Close All", {this, [this] { SetItemsOpenedState(_itemsSave->QueryAll<Item>(), false); }});
 }
 
 void DebugPanelContent::AddCurrencies(DebugPanel& panel) {
@@ -152,10 +157,6 @@ void DebugPanelContent::OpenCurrentItem() {
     auto& weapon = _itemsOpeningSave->Opening().Weapon;
     weapon.Reset();
     weapon.SetProgress(1);
-}
-
-void DebugPanelContent::SetItemsOpenedState(bool state) {
-    for (Item& item : _itemsSave->QueryAll<Item>()) SavingExtentions::SetOpenedState(item, state);
 }
 
 void DebugPanelContent::ShowInvincibility() {

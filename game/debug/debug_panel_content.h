@@ -45,7 +45,9 @@ private:
     void AddItems(DebugPanel& panel);
     void AddCurrencies(DebugPanel& panel);
     void OpenCurrentItem();
-    void SetItemsOpenedState(bool state);
+    /// Opens or closes each of `items`.
+    template <class Items>
+    static void SetItemsOpenedState(Items&& items, bool state);
     void ShowInvincibility();
 
     static inline RunScoped<bool> _levelCompletedRequested;

@@ -4,6 +4,8 @@
 
 #include <fmt/chrono.h>
 
+#include "framework/core/extensions/collection_ext.h"
+
 namespace framework {
 namespace {
 
@@ -51,9 +53,14 @@ void Logger::LogMessage(std::string_view message, std::string_view stackTrace, L
     const auto [flag, color, letter] = CategoryOf(type);
     if ((static_cast<int>(flag) & ~static_cast<int>(_captureLogsFromCategory)) != 0 || _maxLogsCount <= 0) return;
 
-    if (CurrentLogsCount() >= _maxLogsCount) _logs.erase(_logs.begin());
-    _logs.push_back(fmt::format("<color={}>[{:%T} {}] \"{}\"\n{}</color>", color, fmt::localtime(std::time(nullptr)),
-                                letter, message, _logStacktrace ? stackTrace : ""));
+    _stringBuilder.clear();
+    fmt::format_to(std::back_inserter(_stringBuilder), "<color={}>[{:%T} {}] \"{}\"\n{}</color>", color,
+                   fmt::localtime(std::time(nullptr)), letter, message, _logStacktrace ? stackTrace : "");
+    if (CurrentLogsCount() < _maxLogsCount) {
+        _logs.push_back(_stringBuilder);
+    } else {
+        CollectionExt::ShiftLeft(_logs, 1)[_maxLogsCount - 1] = _stringBuilder;
+    }
     onLogUpdate.Raise();
 }
 

@@ -38,6 +38,7 @@ private:
     /// With zero or less no line is kept.
     int _maxLogsCount = 100;
     bool _logStacktrace = true;
+    std::string _stringBuilder;
     std::vector<std::string> _logs;
 };
 

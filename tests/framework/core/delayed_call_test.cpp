@@ -36,6 +36,9 @@ TEST_F(DelayedCalls, WaitInScaledTimeAndAcrossScenes) {
 TEST_F(DelayedCalls, EndWithTheirHostOrReceiver) {
     DelayedCall::WaitForFrame({&host, [this] { Count(); }});
     DelayedCall::WaitForFrame(host, count);
+    Component& switchedOff = SceneObject::Create("switched off").AddComponent<Component>();
+    DelayedCall::WaitForSeconds(switchedOff, 0, count);
+    switchedOff.Node().SetActive(false);
     DestroyNow(host);
     RunFrames(2);
     EXPECT_EQ(calls, 0);

@@ -25,7 +25,18 @@ struct BrokenMachinePart : MachinePart {
 
 struct MachineImpostor : ModulesOwnerBehaviour<Machine> {};
 
-const RegisterTypes<Machine, MachinePart> kTypes;
+struct DeepPart : MachinePart {};
+
+/// Looks for a part further down while it starts, before that one has started itself.
+struct SeekingPart : MachinePart {
+    void Init() override {
+        MachinePart::Init();
+        Ref<DeepPart> found;
+        if (Owner()->Modules().TryGet(found) && !found->Owner()) Note("found");
+    }
+};
+
+const RegisterTypes<Machine, MachinePart, SeekingPart, DeepPart> kTypes;
 
 struct OwnedModules : EngineTest {
     Machine& Build() {
@@ -58,6 +69,20 @@ TEST_F(OwnedModules, AFailureEndsTheStart) {
     RunFrames(3);
     EXPECT_EQ(machine.steps, "iX iY iY iZ lX lY ");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken"), HasSubstr("CastFailure")));
+}
+
+TEST_F(OwnedModules, APartFindsOneThatHasNotStartedYet) {
+    At("X").AddComponent<SeekingPart>();
+    At("X/Y/Z").AddComponent<DeepPart>();
+    RunFrames();
+    EXPECT_EQ(machine.steps, "iX iX foundX iY iZ iZ lX lX lY lZ lZ ");
+}
+
+TEST_F(OwnedModules, AnOwnerSwitchedOffInItsFirstFrameHasNoDelayedStart) {
+    RunFrames();
+    machine.Node().SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(machine.steps, "iX iY iZ lX lY lZ ");
 }
 
 TEST_F(OwnedModules, AQueryLeavesARunningWalkIntact) {

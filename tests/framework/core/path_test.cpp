@@ -55,6 +55,23 @@ TEST_F(SplinePaths, AnOpenPathRepeatsAndALoopedOneGoesRound) {
     EXPECT_THAT(PositionAt(path, 1.5f), IsNear(PositionAt(path, 0.5f)));
 }
 
+TEST_F(SplinePaths, ACurvedPathEndsWhereItsEndPointsAreFacingAlongItsEnds) {
+    Path& path = Through({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {3, 0, 2}, {4, 0, 0}}).SetResolution(10);
+    path.Node().SetPosition({0, 5, 0});
+    path.Node().SetRotation(FromEuler({0, 90, 0}));
+    for (const bool global : {false, true}) {
+        const PointData start = path.GetPointAtDistance(0, true, global);
+        const PointData end = path.GetPointAtDistance(1, true, global);
+        EXPECT_THAT(start.Position(), IsNear(path.GetPointOnPathByIndex(0, global).Position())) << global;
+        EXPECT_THAT(end.Position(), IsNear(path.GetPointOnPathByIndex(2, global).Position())) << global;
+        const auto inSpace = [&](const Vec3& direction) {
+            return global ? path.Node().DirectionToWorld(direction) : direction;
+        };
+        EXPECT_THAT(start.Direction(), IsNear(inSpace(path.GetSegmentStartDirection(1)))) << global;
+        EXPECT_THAT(end.Direction(), IsNear(inSpace(path.GetSegmentEndDirection(2)))) << global;
+    }
+}
+
 TEST_F(SplinePaths, EditsKeepTheLengthsRight) {
     Path& path = Straight(6).SetLooped(true).SetResolution(5);
     for (int edit = 0; edit < 60; ++edit) {

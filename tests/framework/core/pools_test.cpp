@@ -57,6 +57,15 @@ TEST_F(Pools, AnElementIsToldOfEachStep) {
     EXPECT_TRUE(first.Node().IsActive());
 }
 
+TEST_F(Pools, EachPoolOfOneTemplateHasAParentOfItsOwn) {
+    Token& source = Source();
+    const ComponentPool<Token> first(source);
+    const ComponentPool<Token> second(source);
+    EXPECT_NE(first.Parent(), second.Parent());
+    for (const SceneObject& parent : At("pools_v2").Children()) EXPECT_EQ(parent.Name(), "token_pool");
+    EXPECT_EQ(At("pools_v2").Children().size(), 2u);
+}
+
 TEST_F(Pools, PlacedElementsAreAdoptedAndForeignOnesRefused) {
     LoadObjects("[{name: placed, components: [Token]}]");
     ComponentPool<Token> pool(Source());

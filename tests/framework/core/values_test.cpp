@@ -32,6 +32,19 @@ TEST_F(SharedValues, IdsHashToFixedNumbers) {
     EXPECT_NE(GUIDField::Default().Value(), GUIDField::Default().Value());
 }
 
+TEST_F(SharedValues, AnIdIsCompletedWithoutLosingWhatItHas) {
+    const std::string guid = GUIDField::NewGUID();
+    EXPECT_THAT(guid, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+
+    WriteContent("holder", "{type: ValueHolder, id: {_guid: " + guid + ", _userDefinedId: ''}}");
+    GUIDField id = Assets::Load<ValueHolder>("holder").id;
+    id.Validate();
+    EXPECT_EQ(id.Value(), guid);
+    id.SetUserDefinedID("");
+    id.Validate();
+    EXPECT_EQ(id.Value(), "NO_ID");
+}
+
 TEST_F(SharedValues, AreWrittenShortOrInFull) {
     WriteContent("holder", R"(
 type: ValueHolder

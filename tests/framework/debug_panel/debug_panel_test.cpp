@@ -37,10 +37,11 @@ struct TestCommands : ContentProvider {
 const RegisterTypes<TestCommands> kTypes;
 
 struct DebugPanelTest : EngineTest {
-    DebugPanel& Build(std::string_view logger = "{}", std::string_view tree = "debug/document") {
+    DebugPanel& Build(std::string_view logger = "{}", std::string_view tree = "debug/document",
+                      std::string_view panel = "{}") {
         LoadObjects(fmt::format(
-            "- {{name: panel, components: [ElementDocument: {{tree: {}}}, Logger: {}, TestCommands, DebugPanel]}}",
-            tree, logger));
+            "- {{name: panel, components: [ElementDocument: {{tree: {}}}, Logger: {}, TestCommands, DebugPanel: {}]}}",
+            tree, logger, panel));
         return At<DebugPanel>("panel");
     }
     static Element& Root() { return At<ElementDocument>("panel").Root(); }
@@ -90,14 +91,25 @@ TEST_F(DebugPanelTest, EnablingItAgainBuildsItOnceAndHidden) {
     EXPECT_EQ(dropdown.Choices().size(), 2u);
 }
 
-TEST_F(DebugPanelTest, FingersToggleItOnceInTwentyFramesAndItsKeyAnyTime) {
+TEST_F(DebugPanelTest, FingersToggleItOnceInTwentyFramesWithoutTheGameAndItsKeyAnyTime) {
     const DebugPanel& panel = Build();
-    for (int finger = 0; finger < 3; ++finger) DeviceInput::QueueTouch(TouchPhase::Down, finger, Vec2(10));
-    RunFrames(20);
-    EXPECT_TRUE(panel.IsDrawing());
-    DeviceInput::QueueKey(Key::Escape, true);
+    const auto touch = [] {
+        for (int finger = 0; finger < 3; ++finger) DeviceInput::QueueTouch(TouchPhase::Down, finger, Vec2(10));
+    };
+    touch();
     RunFrames();
+    EXPECT_TRUE(panel.IsDrawing());
+    RunFrames();
+    const auto cancelled = [](const TouchEvent& event) { return event.phase == TouchPhase::Cancel; };
+    EXPECT_EQ(std::ranges::count_if(DeviceInput::TouchEvents(), cancelled), 3);
+
+    touch();
+    RunFrames(15);
+    EXPECT_TRUE(panel.IsDrawing());
+    RunFrames(10);
     EXPECT_FALSE(panel.IsDrawing());
+
+    DeviceInput::QueueKey(Key::Escape, true);
     RunFrames();
     EXPECT_TRUE(panel.IsDrawing());
 }
@@ -117,7 +129,9 @@ TEST_F(DebugPanelTest, UnpairedCallsAndAMissingElementAreLogged) {
 }
 
 TEST_F(DebugPanelTest, TheConsoleKeepsTheLatestLinesOfItsCategories) {
-    Build("{_maxLogsCount: 2, _captureLogsFromCategory: [Warning]}");
+    Build("{_maxLogsCount: 2, _captureLogsFromCategory: [Warning]}", "debug/document",
+          "{_baseSettings: {selectTabWithNameAtStart: {enabled: true}}}");
+    EXPECT_TRUE(TabElement::FirstOrDefault(Root(), "CONSOLE")->selected());
     for (const char* text : {"v", "w", "x"}) Log::Warning(text);
     Log::Info("ignored");
     auto& logger = At<Logger>("panel");

@@ -63,8 +63,8 @@ TEST_F(DebugCommands, CompleteLevelCompletesOnceAndLeavesTheNextLevelAlone) {
     EXPECT_EQ(Level(), "level_01");
 }
 
-TEST_F(DebugCommands, ThePlayersCommandsActAndTapsOnThePanelShootNothing) {
-    Weapon().DestoryActiveConnections();
+TEST_F(DebugCommands, ThePlayersCommandsActAndTouchesForThePanelShootNothing) {
+    EXPECT_TRUE(Weapon().CurrentRopes().IsEmpty());
     Tap({"Misc", "Player invinciblity"});
     EXPECT_TRUE(Player::Invincible().Value());
     EXPECT_TRUE(Weapon().CurrentRopes().IsEmpty());
