@@ -1,6 +1,6 @@
 #include "game/progression/unlocking/item_opener.h"
 
-#include "framework/core/extensions/collection_ext.h"
+#include "game/progression/items/random_order.h"
 #include "game/progression/items/saves/saving_extentions.h"
 
 namespace game {
@@ -21,7 +21,8 @@ WeaponItem* ItemOpener::PickClosedWeapon() const {
     std::vector<WeaponItem*> closed;
     for (WeaponItem& weapon : _itemsSave->QueryAll<WeaponItem>())
         if (!SavingExtentions::GetOpenedState(weapon)) closed.push_back(&weapon);
-    return CollectionExt::GetRandom(closed);
+    SortByFreshGuids(closed);
+    return closed.empty() ? nullptr : closed.front();
 }
 
 void ItemOpener::OnAfterLevelCompletion() {
