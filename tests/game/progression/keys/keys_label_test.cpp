@@ -11,7 +11,7 @@ using KeysLabelTest = EngineTest;
 TEST_F(KeysLabelTest, FillsAKeyForEachOwnedAndShowsForAWhileAfterAChange) {
     Assets::Load<IntProperty>("models/player#AllKeys").SetValue(2);
     LoadObjects("- {name: screen, components: [Canvas], children: [{from: screens/keys/keys_label}]}");
-    const auto& group = At<CanvasGroup>("screen/keys_label");
+    const auto& group = At<CanvasGroup>("screen/keys_label/row");
     const auto filled = [&] {
         std::string row;
         for (KeyLabelElement* key : group.Node().GetComponentsInChildren<KeyLabelElement>())
