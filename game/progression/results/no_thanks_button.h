@@ -14,7 +14,8 @@ public:
     static void Describe(TypeBuilder<NoThanksButton>& type);
 
     void OnCreate() override { _canvasGroup = Node().RequireComponent<CanvasGroup>(); }
-    void OnEnable() override { StartRoutine(Appear()); }
+    void OnEnable() override { _appearing = StartRoutine(Appear()); }
+    void OnDisable() override { _appearing.Stop(); }
 
 private:
     Routine Appear();
@@ -23,6 +24,7 @@ private:
     Curve _alphaCurve;
 
     Ref<CanvasGroup> _canvasGroup;
+    RoutineHandle _appearing;
 };
 
 }  // namespace game

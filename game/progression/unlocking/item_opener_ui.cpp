@@ -15,7 +15,7 @@ void ItemOpenerUI::Describe(TypeBuilder<ItemOpenerUI>& type) {
 void ItemOpenerUI::OnEnable() {
     const bool valid = Opening().IsValid();
     _canvasGroup->SetAlpha(valid ? 1 : 0);
-    if (valid) StartRoutine(ShowProgress(Opening().IsOpened()));
+    if (valid) _showing = StartRoutine(ShowProgress(Opening().IsOpened()));
 }
 
 Routine ItemOpenerUI::ShowProgress(bool opened) {

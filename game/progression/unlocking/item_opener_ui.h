@@ -18,6 +18,8 @@ public:
 
     void OnCreate() override { _canvasGroup = Node().RequireComponent<CanvasGroup>(); }
     void OnEnable() override;
+    /// The bar stops where it is, and neither event is raised.
+    void OnDisable() override { _showing.Stop(); }
 
     /// After the bar and a pause, and only then; `ItemOpened` follows when the weapon was unlocked.
     CallbackList<> BarLerpCompleted;
@@ -33,6 +35,7 @@ private:
     Ref<ProgressBarApplicator> _progressBarApplicator;
 
     Ref<CanvasGroup> _canvasGroup;
+    RoutineHandle _showing;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/progression/items/saves/items_opening_save.h"
 #include "game/progression/results/no_thanks_button.h"
 #include "game/progression/results/win_menu_panel.h"
+#include "game/progression/unlocking/item_opener_ui.h"
 #include "tests/game/integrations/integrations_test.h"
 
 namespace game {
@@ -110,6 +111,17 @@ TEST_F(WinMenuTest, NoThanksCanBePressedOnlyOnceItsTimeHasPassed) {
     RunSeconds(10);
     EXPECT_FALSE(group.IsInteractable());
     Time::SetScale(1);
+
+    // Switched off and on again, it starts its time afresh.
+    At("decline").SetActive(false);
+    At("decline").SetActive(true);
+    RunSeconds(2);
+    At<NoThanksButton>("decline").SetEnabled(false);
+    At<NoThanksButton>("decline").SetEnabled(true);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(group.IsInteractable());
+    RunSeconds(1.6f);
+    EXPECT_TRUE(group.IsInteractable());
 }
 
 TEST_F(WinMenuTest, TheBarBlocksTouchesUntilItEndsAndAFullOneOpensTheClaim) {
@@ -139,6 +151,17 @@ TEST_F(WinMenuTest, TheBarBlocksTouchesUntilItEndsAndAFullOneOpensTheClaim) {
     Tap("advert_close");
     EXPECT_FALSE(At("screen/win_menu/claim_menu").IsActive());
     EXPECT_EQ(Assets::Load<InventorySave>("saves/inventory").Equipped().Weapon.GetItem(), &weapon);
+}
+
+TEST_F(WinMenuTest, AnUnlockBarSwitchedOffMidwayRaisesNothing) {
+    Unlocking().GetRuntimeItem().SetItem(&Assets::Load<Item>("items/weapon_3"));
+    Unlocking().SetProgress(1);
+    ShowWinMenu(1);
+    RunSeconds(0.5f);
+    At<ItemOpenerUI>("screen/win_menu/safe/unlock").SetEnabled(false);
+    RunSeconds(1);
+    EXPECT_TRUE(At("screen/win_menu/blocker").IsActive());
+    EXPECT_FALSE(At("screen/win_menu/claim_menu").IsActive());
 }
 
 TEST_F(WinMenuTest, TheShopsAdvertAddsMoneyUpToTheLargestInt) {
