@@ -7,6 +7,7 @@
 #include "game/progression/items/saves/items_save.h"
 #include "game/progression/items/saves/saving_extentions.h"
 #include "game/progression/shop/items_shop.h"
+#include "game/progression/shop/shop_item_ui.h"
 #include "tests/support/driving/scripted_finger.h"
 #include "tests/support/driving/tap_point.h"
 #include "tests/support/engine_test.h"
@@ -76,6 +77,50 @@ TEST_F(RouletteTest, LeavingThePageMidRouletteCostsNothing) {
     EXPECT_FALSE(Weapons().IsOpeningItem().Value());
     EXPECT_EQ(Money().Value(), 1000);
     EXPECT_EQ(OwnedWeapons(), owned);
+}
+
+TEST_F(RouletteTest, APageFillsNineCellsAndSellsWhatItsMoneyAffords) {
+    const auto cells = [](std::string_view page) {
+        std::string row;
+        for (ShopItemUI* cell : At(fmt::format("screen/shop/shop_menu/safe/panel/pages/{}/grid", page))
+                                    .GetComponentsInChildren<ShopItemUI>())
+            row += !cell->CurrentItem() ? 's' : cell->Node().Find("selection")->IsActive() ? '*' : 'o';
+        return row;
+    };
+    EXPECT_EQ(cells("weapons"), "*ooooosss");
+    const auto& buy = At<CanvasGroup>("screen/shop/shop_menu/safe/panel/pages/weapons/buy");
+    const int price = Weapons().CurrentItemPrice().Value();
+    EXPECT_EQ(price, 300);
+    Money().SetValue(price);
+    EXPECT_TRUE(buy.IsInteractable());
+    EXPECT_EQ(buy.Alpha(), 1);
+    Money().SetValue(price - 1);
+    EXPECT_FALSE(buy.IsInteractable());
+    EXPECT_EQ(buy.Alpha(), 0.5f);
+
+    // A closed cell does nothing; the active tab again does nothing.
+    At("screen/shop/shop_menu/safe/panel/pages/weapons/grid").GetComponentsInChildren<ShopItemUI>()[1]->OnTap({});
+    Tap("weapons");
+    EXPECT_EQ(cells("weapons"), "*ooooosss");
+    EXPECT_TRUE(At("screen/shop/shop_menu/safe/panel/pages/weapons").IsActive());
+
+    Tap("hands");
+    EXPECT_EQ(cells("hands"), "*ooosssss");
+    Money().SetValue(1000);
+    Tap("buy");
+    RunSeconds(3);
+    EXPECT_EQ(Money().Value(), 700);
+    // The hand won is worn.
+    EXPECT_THAT(cells("hands"), testing::MatchesRegex("o[o*]{3}sssss"));
+    EXPECT_EQ(std::ranges::count(cells("hands"), '*'), 1);
+    // A hand bought leaves the weapons' price as it was.
+    EXPECT_EQ(Weapons().CalcualteCurrentItemPrice(), 300);
+
+    // With everything owned, the button stays grey whatever the money.
+    for (Item& item : Assets::Load<ItemsSave>("saves/items").QueryAll<Item>()) SetOpenedState(item, true);
+    Money().SetValue(100000);
+    const auto& buyHands = At<CanvasGroup>("screen/shop/shop_menu/safe/panel/pages/hands/buy");
+    EXPECT_FALSE(buyHands.IsInteractable());
 }
 
 using ShopBadgeTest = EngineTest;
