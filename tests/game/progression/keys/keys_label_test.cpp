@@ -1,5 +1,8 @@
 #include "game/progression/keys/keys_label.h"
 
+#include <gmock/gmock.h>
+
+#include "engine/ui/graphics/label.h"
 #include "framework/data_model/members/member_types.h"
 #include "tests/support/engine_test.h"
 
@@ -29,6 +32,18 @@ TEST_F(KeysLabelTest, FillsAKeyForEachOwnedAndShowsForAWhileAfterAChange) {
     RunSeconds(1);
     EXPECT_EQ(filled(), "xxx--");
     EXPECT_GT(group.Alpha(), 0.95f);
+}
+
+TEST_F(KeysLabelTest, TheStartScreenCountsTheKeysPickedUpToo) {
+    Start();
+    Assets::Load<IntProperty>("models/player#AllKeys").SetValue(2);
+    Assets::Load<IntProperty>("models/player#LevelKeys").SetValue(1);
+    LoadObjects("- {name: screen, components: [Canvas], children: [{from: screens/start/start_screen}]}");
+    RunFrames(2);
+    const auto& amount = At<Label>("screen/start_screen/safe/keys/amount");
+    EXPECT_THAT(amount.Text(), testing::EndsWith(" 3"));
+    Assets::Load<IntProperty>("models/player#LevelKeys").SetValue(2);
+    EXPECT_THAT(amount.Text(), testing::EndsWith(" 4"));
 }
 
 }  // namespace
