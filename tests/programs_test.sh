@@ -27,7 +27,17 @@ interrupt() {
     while kill -0 $! && ! ((0x$(awk '/^SigCgt/ {print $2}' "/proc/$!/status") & 1 << 14 &&
         $(grep -c '^Name:.tautline' "/proc/$!/status"))); do sleep 0.05; done
     kill "-$1" $!
-    wait $!
+    # A game that does not quit is killed after a minute, so that the test fails rather than hangs.
+    local game=$! tenths
+    for ((tenths = 0; tenths < 600; ++tenths)); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$game" 2>/dev/null; then
+        echo "tautline did not quit on SIG$1"
+        kill -KILL "$game"
+    fi
+    wait "$game"
 }
 
 expect 0 '--data-dir' "$build/tautline" --help
@@ -35,6 +45,8 @@ expect 0 '^Tautline [0-9.]+$' "$build/tautline" --version
 expect 2 'Unknown option --fast' "$build/tautline" --fast
 expect 1 '^tautline: There is no display to open a window on$' \
     env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY=none XDG_RUNTIME_DIR="$scratch" "$build/tautline"
+expect 1 '^tautline: There is no display to open a window on$' \
+    env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY= "$build/tautline"
 expect 0 '' interrupt TERM
 expect 0 '' interrupt INT
 

@@ -18,24 +18,30 @@ struct BenchTicker : Component {
     Ref<SceneObject> neighbour;
 };
 
-void RaiseToTenListeners(benchmark::State& state) {
+void RaiseToListeners(benchmark::State& state) {
     BenchEngine engine;
     CallbackList<> list;
-    for (int i = 0; i < 10; ++i)
+    for (int64_t i = 0; i < state.range(0); ++i)
         list.Subscribe(&SceneObject::Create("").AddComponent<BenchTicker>(), &BenchTicker::OnFrame);
 
-    const AllocationCount count(state);
-    for (auto _ : state) list.Raise();
+    {
+        const AllocationCount count(state);
+        for (auto _ : state) list.Raise();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(RaiseToTenListeners);
+BENCHMARK(RaiseToListeners)->Arg(10)->Arg(10'000);
 
 void FrameOverTenThousandComponents(benchmark::State& state) {
     BenchEngine engine;
     for (int i = 0; i < 10'000; ++i) SceneObject::Create("").AddComponent<BenchTicker>();
     for (int i = 0; i < 2; ++i) engine.Frame(0.02f);
 
-    const AllocationCount count(state);
-    for (auto _ : state) engine.Frame(0.02f);
+    {
+        const AllocationCount count(state);
+        for (auto _ : state) engine.Frame(0.02f);
+    }
+    state.SetItemsProcessed(state.iterations() * 10'000);
 }
 BENCHMARK(FrameOverTenThousandComponents)->Unit(benchmark::kMicrosecond);
 

@@ -18,32 +18,45 @@ constexpr Phase kBegin{&IContactListener::OnContactBegin, &ITriggerListener::OnT
 constexpr Phase kStay{&IContactListener::OnContactStay, &ITriggerListener::OnTriggerStay};
 constexpr Phase kEnd{&IContactListener::OnContactEnd, &ITriggerListener::OnTriggerEnd};
 
+/// A listener may destroy either collider, or its object, which ends what is said of the touch.
+bool IsWhole(const Touch& touch) {
+    return touch.a && touch.b;
+}
+
+/// Tells the listeners on `own`'s object and then those on its body's, while both colliders last.
 template <class Listener, class Action>
-void TellColliderAndBody(Collider& collider, const Action& tell) {
-    const Rigidbody* body = collider.AttachedBody();
-    TellListeners<Listener>(collider.Node(), tell);
-    if (body && &body->Node() != &collider.Node()) TellListeners<Listener>(body->Node(), tell);
+void TellColliderAndBody(const Touch& touch, const Ref<Collider>& own, const Action& tell) {
+    const auto tellWhileWhole = [&](Listener& listener) {
+        if (IsWhole(touch)) tell(listener);
+    };
+    if (!IsWhole(touch)) return;
+    const Ref<Rigidbody> body = own->AttachedBody();
+    TellListeners<Listener>(own->Node(), tellWhileWhole);
+    if (body && IsWhole(touch) && &body->Node() != &own->Node()) TellListeners<Listener>(body->Node(), tellWhileWhole);
 }
 
 void TellOverlap(const Touch& touch, const Phase& phase) {
-    TellColliderAndBody<ITriggerListener>(*touch.a, [&](auto& listener) { (listener.*phase.onTrigger)(*touch.b); });
-    TellColliderAndBody<ITriggerListener>(*touch.b, [&](auto& listener) { (listener.*phase.onTrigger)(*touch.a); });
+    TellColliderAndBody<ITriggerListener>(touch, touch.a,
+                                          [&](auto& listener) { (listener.*phase.onTrigger)(*touch.b); });
+    TellColliderAndBody<ITriggerListener>(touch, touch.b,
+                                          [&](auto& listener) { (listener.*phase.onTrigger)(*touch.a); });
 }
 
 void TellContact(const Touch& touch, const Phase& phase) {
     auto points = touch.contacts;
     const auto contacts = std::span(points).first(&phase == &kEnd ? 0 : touch.contactCount);
-    const auto tell = [&](const Collision& collision) {
-        TellColliderAndBody<IContactListener>(collision.own,
-                                              [&](auto& listener) { (listener.*phase.onContact)(collision); });
+    const auto tell = [&](const Ref<Collider>& own, const Ref<Collider>& other, const Vec3& relativeVelocity) {
+        TellColliderAndBody<IContactListener>(touch, own, [&](auto& listener) {
+            (listener.*phase.onContact)({*own, *other, relativeVelocity, contacts});
+        });
     };
-    tell({*touch.a, *touch.b, touch.relativeVelocity, contacts});
+    tell(touch.a, touch.b, touch.relativeVelocity);
     for (ContactPoint& contact : contacts) contact.normal = -contact.normal;
-    tell({*touch.b, *touch.a, -touch.relativeVelocity, contacts});
+    tell(touch.b, touch.a, -touch.relativeVelocity);
 }
 
 void Tell(const Touch& touch, const Phase& phase) {
-    if (touch.a && touch.b) touch.isTrigger ? TellOverlap(touch, phase) : TellContact(touch, phase);
+    if (IsWhole(touch)) touch.isTrigger ? TellOverlap(touch, phase) : TellContact(touch, phase);
 }
 
 /// Drops the touches before `touch` from `others`, and says whether it is among the rest.

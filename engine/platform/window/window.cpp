@@ -1,5 +1,8 @@
 #include "engine/platform/window/window.h"
 
+#include <cstdlib>
+#include <string>
+
 #include <SDL.h>
 
 #include "engine/base/failure.h"
@@ -27,6 +30,27 @@ void KeepFreedMemory() {
 
 bool ShowsNothing(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+/// Without a runtime folder a Wayland client cannot reach a compositor, unless it is given a socket's full path.
+bool WaylandIsOutOfReach() {
+    const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return (!runtimeFolder || !*runtimeFolder) && !(display && display[0] == '/');
+}
+
+/// Leaves Wayland out of the drivers to try when it is out of reach: trying it then only prints a complaint of its
+/// own beside the one line that says there is no display.
+void SkipUnreachableWayland() {
+    if (!WaylandIsOutOfReach()) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (driver == "wayland") continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += driver;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
 Vec2i DefaultSize() {
@@ -71,6 +95,7 @@ Window::Video::Video(bool offScreen) {
     if (offScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverWasChosen) SkipUnreachableWayland();
     // With no display the library falls back on a driver that shows nothing, and the game would run unseen.
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || (!driverWasChosen && ShowsNothing(SDL_GetCurrentVideoDriver()))) {
         SDL_Quit();

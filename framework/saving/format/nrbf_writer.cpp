@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -103,7 +104,26 @@ private:
         _out.Write(static_cast<int32_t>(array.items.size()));
         if (tag == Tag::Array) _out.Write(code);
         WriteTypeDetails(array.itemType);
-        for (const SaveValue& item : array.items) WriteSlot(array.itemType, item);
+        for (auto item = array.items.begin(); item != array.items.end();) {
+            const auto nulls = std::find_if(item, array.items.end(), [](const SaveValue& v) { return !v.IsNull(); });
+            if (nulls - item >= 2) {
+                WriteNullRun(nulls - item);
+                item = nulls;
+            } else {
+                WriteSlot(array.itemType, *item++);
+            }
+        }
+    }
+
+    /// Two or more nulls in a row, as one record.
+    void WriteNullRun(ptrdiff_t count) {
+        if (count <= 255) {
+            _out.Write(Tag::ShortNullRun);
+            _out.Write(static_cast<uint8_t>(count));
+        } else {
+            _out.Write(Tag::LongNullRun);
+            _out.Write(static_cast<int32_t>(count));
+        }
     }
 
     void WriteSlot(const SlotType& slot, const SaveValue& value) {

@@ -1,5 +1,8 @@
 #include "game/integrations/analytics/ab_tests_manager.h"
 
+#include <typeindex>
+#include <unordered_set>
+
 #include "engine/base/text/number_parse.h"
 #include "engine/base/type_name.h"
 #include "engine/services/services.h"
@@ -22,24 +25,31 @@ std::optional<std::any> ParseBoxed(std::string_view text) {
     return value ? std::optional(std::any(*value)) : std::nullopt;
 }
 
-const SupportedType kSupportedTypes[] = {
+/// In the order that error messages name them.
+const SupportedType _supportedTypes[] = {
     {&typeid(int), "int", &ParseBoxed<ParseInt>},
     {&typeid(bool), "bool", &ParseBoxed<ParseBool>},
     {&typeid(float), "float", &ParseBoxed<ParseFloat>},
     {&typeid(std::string), "string", [](std::string_view text) { return std::optional(std::any(std::string(text))); }},
 };
 
+const std::string _supportedTypesString = [] {
+    std::string names;
+    for (const SupportedType& type : _supportedTypes) names += fmt::format("{}{}", names.empty() ? "" : ",", type.name);
+    return names;
+}();
+
+const std::unordered_set<std::type_index> _supportedTypesSet = [] {
+    std::unordered_set<std::type_index> types;
+    for (const SupportedType& type : _supportedTypes) types.insert(*type.id);
+    return types;
+}();
+
 const SupportedType* FindSupported(const std::type_info& type) {
-    for (const SupportedType& supported : kSupportedTypes) {
+    for (const SupportedType& supported : _supportedTypes) {
         if (*supported.id == type) return &supported;
     }
     return nullptr;
-}
-
-std::string SupportedTypeNames() {
-    std::string names;
-    for (const SupportedType& type : kSupportedTypes) names += fmt::format("{}{}", names.empty() ? "" : ",", type.name);
-    return names;
 }
 
 }  // namespace
@@ -64,12 +74,12 @@ std::vector<DataModelProperty<>*> ABTestsManager::EnumerateValidModelProperties(
     for (const Ref<DataModelMember>& member : model) {
         auto* property = Cast<DataModelProperty<>>(member.Get());
         if (!property || Cast<IDataModelCollectionProperty<>>(member.Get())) continue;
-        if (FindSupported(property->GetGenericType())) {
+        if (_supportedTypesSet.contains(property->GetGenericType())) {
             valid.push_back(property);
         } else if (logErrors) {
             Log::Error(
                 "Model for ab tests only supports simple properties with {} generic types. Member was of type {}",
-                SupportedTypeNames(), TypeName(typeid(*property)));
+                _supportedTypesString, TypeName(typeid(*property)));
         }
     }
     return valid;

@@ -36,6 +36,16 @@ TEST_F(Files, AStoppedWriteLeavesTheOldBytesOrTheNew) {
         EXPECT_THROW(WriteFileAtomically(file, "new", stopThere), Failure);
         EXPECT_EQ(ReadWholeFile(file), stop == FlushFolder ? "new" : "old");
         EXPECT_FALSE(fs::exists(draft));
+
+        // A process that ends there cleans nothing up, and the next write must not mind.
+        const auto endThere = [stop](WriteStep step) {
+            if (step == stop) _exit(0);
+        };
+        WriteFileAtomically(file, "old");
+        EXPECT_EXIT(WriteFileAtomically(file, "new", endThere), testing::ExitedWithCode(0), "");
+        EXPECT_EQ(ReadWholeFile(file), stop == FlushFolder ? "new" : "old");
+        WriteFileAtomically(file, "next");
+        EXPECT_EQ(ReadWholeFile(file), "next");
     }
 }
 

@@ -51,6 +51,41 @@ TEST_F(CollisionTest, BothSidesHearOfAContactFromBeginToEnd) {
     EXPECT_THAT(floor.entries, ElementsAre("touch ball", "part ball", "touch ball", "part ball"));
 }
 
+/// Destroys its victim as soon as it hears of a touch.
+struct Wrecker : Component, IContactListener, ITriggerListener {
+    void OnContactBegin(const Collision&) override { Wreck(); }
+    void OnTriggerBegin(Collider&) override { Wreck(); }
+    void Wreck() {
+        if (victim) DestroyNow(*victim);
+    }
+    Ref<SceneObject> victim;
+};
+const RegisterTypes<Wrecker> kWreckerTypes;
+
+TEST_F(CollisionTest, AListenerMayDestroyEitherSideOfItsTouch) {
+    const struct {
+        const char* listener;
+        const char* victim;
+        bool trigger;
+    } cases[] = {{"floor", "body", false},
+                 {"floor", "body", true},
+                 {"body", "body", false},
+                 {"body/ball", "body", false},
+                 {"body/ball", "floor", true}};
+    for (const auto& [listener, victim, trigger] : cases) {
+        SCOPED_TRACE(fmt::format("{} destroys {}", listener, victim));
+        Restart();
+        LoadObjects(kBallOverFloor);
+        At<Collider>("floor").SetTrigger(trigger);
+        for (const char* name : {"floor", "body", "body/ball"}) At(name).AddComponent<Wrecker>();
+        const Ref<SceneObject> doomed = At(victim);
+        At<Wrecker>(listener).victim = doomed;
+        Simulate(1);
+        EXPECT_THAT(TakeErrors(), ElementsAre());
+        EXPECT_FALSE(doomed);
+    }
+}
+
 TEST_F(CollisionTest, AnIgnoredPairOrLayerEndsAPresentContact) {
     LoadObjects(kBallOverFloor);
     const std::function<void(bool)> ways[] = {

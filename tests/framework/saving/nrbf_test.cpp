@@ -2,9 +2,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/random.h"
-#include "framework/saving/format/nrbf_bytes.h"
 #include "framework/saving/format/save_lists.h"
 #include "framework/saving/kinds/adaptable_save.h"
+#include "tests/framework/saving/record_writer.h"
 #include "tests/framework/saving/samples.h"
 
 namespace framework {
@@ -40,42 +40,35 @@ Json ToJson(const SaveValue& value) {
     return std::visit(plain, value.Get());
 }
 
-/// Writes files record by record, as our writer never would.
-struct HandMade : nrbf::ByteWriter {
+/// Files of entries that all have the same key, which is one shared text.
+struct HandMade : RecordWriter {
     HandMade() {
         Put(Tag::Header, 1, -1, 1, 0);
         Put(Tag::Library, 2, RecordType::DisplayName("vellumark.Saving.Runtime"));
     }
 
-    template <class... Values>
-    HandMade& Put(const Values&... values) {
-        (PutOne(values), ...);
+    HandMade& EntryArray(int id, int length) {
+        Put(Tag::Array, id, uint8_t{0}, 1, length, uint8_t{4}, kEntry, 2);
         return *this;
     }
 
-    HandMade& EntryArray(int id, int length) {
-        return Put(Tag::Array, id, uint8_t{0}, 1, length, uint8_t{4}, kEntry, 2);
-    }
-
-    /// An entry up to its value. All have the same key, which is one shared text.
+    /// An entry up to its value.
     HandMade& Entry() {
-        if (--nextId < -1) return Put(Tag::ClassWithId, nextId, -1, Tag::Reference, 3);
-        return Put(Tag::Class, -1, kEntry, 2, "key", "value", uint8_t{1}, uint8_t{2}, 2, Tag::Text, 3, "k");
+        if (--nextId < -1)
+            Put(Tag::ClassWithId, nextId, -1, Tag::Reference, 3);
+        else
+            Put(Tag::Class, -1, kEntry, 2, "key", "value", uint8_t{1}, uint8_t{2}, 2, Tag::Text, 3, "k");
+        return *this;
     }
 
-    SaveValue Read() { return ReadNrbf(bytes + '\x0B'); }
+    template <class... Values>
+    HandMade& Put(const Values&... values) {
+        RecordWriter::Put(values...);
+        return *this;
+    }
 
 private:
     static constexpr const char* kEntry = "vellumark.Saving.Runtime.AdaptableSave+Entry";
-
-    template <class T>
-    void PutOne(const T& value) {
-        if constexpr (std::is_convertible_v<T, std::string_view>) {
-            WriteText(value);
-        } else {
-            Write(value);
-        }
-    }
 
     int nextId = 0;
 };
@@ -87,11 +80,7 @@ TEST(Nrbf, EverySampleDecodesToItsJsonAndIsWrittenBackAsItCame) {
         const Json expected = Json::parse(ReadSample(name + ".json"));
         const SaveValue value = ReadNrbf(bytes);
         EXPECT_EQ(ToJson(value), expected);
-        EXPECT_EQ(ToJson(ReadNrbf(WriteNrbf(value))), expected);
-        // The other two hold a shared text or a null run, which the writer spells out.
-        if (name != "data_model" && name != "package") {
-            EXPECT_EQ(WriteNrbf(value), bytes);
-        }
+        EXPECT_EQ(WriteNrbf(value), bytes);
     }
 }
 
@@ -135,7 +124,17 @@ TEST(Nrbf, HostileFilesAreRefusedBeforeTheyCostAnything) {
     EXPECT_THAT([&] { doubling.EntryArray(30, 0).Read(); }, refused("more data"));
 }
 
-TEST(Nrbf, TruncationsFailAndMutationsGiveAValueOrAFailure) {
+/// What loading does with a file. It may fail, but only with a `Failure`.
+void ReadAndUse(const std::string& bytes) {
+    try {
+        const SaveValue value = ReadNrbf(bytes);
+        WriteNrbf(value);
+        SaveEntries::FromSave(value);
+    } catch (const Failure&) {
+    }
+}
+
+TEST(Nrbf, TruncationsFailAndMutationsAndWhatTheFuzzerFoundGiveAValueOrAFailure) {
     RandomGenerator random(1);
     for (const std::string& name : kSamples) {
         const std::string sample = ReadSample(name + ".save");
@@ -147,12 +146,18 @@ TEST(Nrbf, TruncationsFailAndMutationsGiveAValueOrAFailure) {
                 const int byte = random.RangeInt(0, round % 2 == 0 ? 256 : 20);
                 mutated[random.RangeInt(0, static_cast<int>(sample.size()))] = static_cast<char>(byte);
             }
-            try {
-                ReadNrbf(mutated);
-            } catch (const Failure&) {
-            }
+            ReadAndUse(mutated);
         }
     }
+    // Each reached a part of the reader that the rest may not.
+    const std::filesystem::path found = std::filesystem::path(BuildInfo::kSourceFolder) / "tests/data/saves/fuzz";
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(found)) {
+        SCOPED_TRACE(file.path().filename().string());
+        ReadAndUse(ReadWholeFile(file.path()));
+        ++count;
+    }
+    EXPECT_GT(count, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "framework/data_model/members/member_types.h"
 #include "framework/saving/kinds/adaptable_class.h"
 #include "framework/saving/kinds/data_model_save.h"
+#include "tests/framework/saving/record_writer.h"
 #include "tests/framework/saving/samples.h"
 #include "tests/support/engine_test.h"
 
@@ -64,6 +65,76 @@ TEST_F(SaveSystemTest, AForeignFileLoadsByIdAndSurvivesBeingRewritten) {
         EXPECT_EQ(StateOf("model_b#flags"), MemberState(std::vector{true, false, true}));
         EXPECT_EQ(StateOf("model_b#numbers"), MemberState(std::vector{10, -20, 30, 40, 50}));
         EXPECT_EQ(StateOf("model_b#names"), MemberState(std::vector<std::string>{"one", "", "three"}));
+        Start();
+    }
+}
+
+TEST_F(SaveSystemTest, AFileInOtherWritersWaysLoadsAndSurvivesBeingRewritten) {
+    using nrbf::Tag;
+    const auto list = [](const char* item) {
+        return RecordType::GenericName("System.Collections.Generic.List", item, "");
+    };
+    const char* kEntry = "vellumark.Saving.Runtime.AdaptableSave+Entry";
+    const char* kMember = "vellumark.MVVM.Runtime.DataModel+MemberSave";
+    std::string longText;
+    for (int i = 0; i < 3000; ++i) longText += "Grüße, ";
+
+    RecordWriter file;
+    file.Put(Tag::Header, 1, -1, 1, 0, Tag::Library, 2, RecordType::DisplayName("vellumark.Saving.Runtime"));
+    // Ids have gaps, and no two differ only in sign.
+    // Model b, three hundred models that the game no longer has, and model a.
+    file.Put(Tag::Array, 1, uint8_t{0}, 1, 302, uint8_t{4}, kEntry, 2);
+    file.Put(Tag::Class, -3, kEntry, 2, "key", "value", uint8_t{1}, uint8_t{2}, 2, Tag::Text, 4, "model_b",
+             Tag::Reference, 10);
+    for (int i = 0; i < 300; ++i) {
+        file.Put(Tag::ClassWithId, -1000 - i, -3, Tag::Text, 2000 + i, fmt::format("gone_{}", i), Tag::BoxedPrimitive,
+                 uint8_t{8}, i);
+    }
+    file.Put(Tag::ClassWithId, -5, -3, Tag::Text, 6, "model_a", Tag::Reference, 11);
+
+    // Model b's lists. Its unknown member holds a list that shares the array of "numbers".
+    file.Put(Tag::Library, 12, RecordType::DisplayName("vellumark.MVVM.Runtime"));
+    file.Put(Tag::Array, 10, uint8_t{0}, 1, 4, uint8_t{4}, kMember, 12);
+    file.Put(Tag::Class, -13, kMember, 2, "guid", "data", uint8_t{1}, uint8_t{2}, 12, Tag::Text, 14, "flags",
+             Tag::Reference, 20);
+    file.Put(Tag::ClassWithId, -15, -13, Tag::Text, 16, "numbers", Tag::Reference, 21);
+    file.Put(Tag::ClassWithId, -17, -13, Tag::Text, 18, "names", Tag::Reference, 22);
+    file.Put(Tag::ClassWithId, -19, -13, Tag::Text, 31, "gone", Tag::Reference, 23);
+    // Model a's long text, and an unknown member that shares the list of "numbers".
+    file.Put(Tag::Array, 11, uint8_t{0}, 1, 3, uint8_t{4}, kMember, 12);
+    file.Put(Tag::ClassWithId, -24, -13, Tag::Text, 25, "count", Tag::BoxedPrimitive, uint8_t{8}, 77);
+    file.Put(Tag::ClassWithId, -26, -13, Tag::Text, 27, "nothing", Tag::Text, 28, longText);
+    file.Put(Tag::ClassWithId, -29, -13, Tag::Text, 30, "ghost", Tag::Reference, 21);
+
+    // The lists' arrays are as long as their capacity.
+    const auto listLayout = [&](int id, const char* item, uint8_t itemsCode) {
+        file.Put(Tag::SystemClass, id, list(item), 3, "_items", "_size", "_version", itemsCode, uint8_t{0}, uint8_t{0});
+    };
+    listLayout(20, "System.Boolean", 7);
+    file.Put(uint8_t{1}, uint8_t{8}, uint8_t{8}, Tag::Reference, 40, 3, 3);
+    listLayout(21, "System.Int32", 7);
+    file.Put(uint8_t{8}, uint8_t{8}, uint8_t{8}, Tag::Reference, 41, 5, 9);
+    listLayout(22, "System.String", 6);
+    file.Put(uint8_t{8}, uint8_t{8}, Tag::Reference, 42, 353, 1);
+    file.Put(Tag::ClassWithId, 23, 21, Tag::Reference, 41, 2, 2);
+    file.Put(Tag::PrimitiveArray, 40, 4, uint8_t{1}, true, false, true, false);
+    file.Put(Tag::PrimitiveArray, 41, 8, uint8_t{8}, 10, -20, 30, 40, 50, 0, 0, 0);
+    file.Put(Tag::TextArray, 42, 600, Tag::Text, 43, "one", Tag::LongNullRun, 300, Tag::Reference, 28);
+    file.Put(Tag::ShortNullRun, uint8_t{50}, Tag::Text, 44, "last", Tag::ShortNullRun, uint8_t{247}, Tag::End);
+
+    std::vector<std::string> names{"one"};
+    names.resize(301);
+    names.push_back(longText);
+    names.resize(352);
+    names.push_back("last");
+    StartWith(file.bytes);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(Count().Value(), 77);
+        EXPECT_EQ(StateOf("model_a#nothing"), MemberState(longText));
+        EXPECT_EQ(StateOf("model_a#added"), MemberState(9));
+        EXPECT_EQ(StateOf("model_b#flags"), MemberState(std::vector{true, false, true}));
+        EXPECT_EQ(StateOf("model_b#numbers"), MemberState(std::vector{10, -20, 30, 40, 50}));
+        EXPECT_EQ(StateOf("model_b#names"), MemberState(names));
         Start();
     }
 }

@@ -31,6 +31,13 @@ TEST_F(AdvertRequests, AnInterstitialPausesPlayAndIsReported) {
     SetLevel(10);
     Adverts().TryToShowInterstitial("level_end");
     EXPECT_TRUE(Adverts().IsShowingInterstitial());
+    Lines reportsAndPause;
+    for (const LogMessage& message : Messages()) {
+        if (message.text.find("sent ad_interstitial_") != std::string::npos || message.text == "Inter open")
+            reportsAndPause.push_back(message.text);
+    }
+    EXPECT_THAT(reportsAndPause,
+                ElementsAre(HasSubstr("ad_interstitial_start"), HasSubstr("ad_interstitial_complete"), "Inter open"));
     RunSeconds(0.9f);
     EXPECT_FALSE(At("saw_card/top/advert_close").IsActive());
     Tap("advert_like");

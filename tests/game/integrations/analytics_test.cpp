@@ -1,3 +1,5 @@
+#include <locale>
+
 #include "engine/scene/application.h"
 #include "framework/scene_flow/world_graph_manager.h"
 #include "game/fighters/character/damagable_character.h"
@@ -108,6 +110,50 @@ _members:
     EXPECT_EQ(Value<FloatProperty>("Speed"), 2.5f);
     EXPECT_EQ(Value<FloatProperty>("Drag"), 0.1f);
     EXPECT_EQ(Value<StringProperty>("Title"), "{0}");
+}
+
+/// Writes decimals with a comma and sets thousands apart with a point, for as long as it lives.
+class CommaDecimalLocale {
+public:
+    CommaDecimalLocale() : _previous(std::locale::global(std::locale(std::locale::classic(), new Punctuation))) {}
+    ~CommaDecimalLocale() { std::locale::global(_previous); }
+
+private:
+    struct Punctuation : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+
+    std::locale _previous;
+};
+
+TEST_F(RemoteConfig, ReadsNumbersTheSameInEveryLocaleAndOnlyFiniteOnes) {
+    const CommaDecimalLocale locale;
+    WriteContent("models/trial", R"(
+type: DataModel
+_members:
+  - {type: FloatProperty, name: Kept, _defaultValue: 0.25}
+  - {type: FloatProperty, name: Tiny, _defaultValue: 0.00001}
+  - {type: FloatProperty, name: Point}
+  - {type: FloatProperty, name: Comma}
+  - {type: IntProperty, name: Grouped}
+  - {type: FloatProperty, name: Huge}
+  - {type: FloatProperty, name: Undefined}
+)");
+    Publish(R"({"Point": "1.5", "Comma": "1,5", "Grouped": "1.000", "Huge": 1e39, "Undefined": "NaN"})");
+    Local().productAnalytics.FetchRemoteConfig();
+    ABTestsManager::LoadFromRemoteConfig(Assets::Load<DataModel>("models/trial"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't parse string 1,5"), HasSubstr("Can't parse string 1.000"),
+                                          HasSubstr("Can't parse string 1e+39"), HasSubstr("Can't parse string NaN")));
+    EXPECT_THAT(Logged("Remote value for Kept"), ElementsAre("Remote value for Kept: 0.25"));
+    EXPECT_EQ(Value<FloatProperty>("Kept"), 0.25f);
+    EXPECT_EQ(Value<FloatProperty>("Tiny"), 0.00001f);
+    EXPECT_EQ(Value<FloatProperty>("Point"), 1.5f);
+    EXPECT_EQ(Value<FloatProperty>("Comma"), 0);
+    EXPECT_EQ(Value<IntProperty>("Grouped"), 0);
+    EXPECT_EQ(Value<FloatProperty>("Huge"), 0);
+    EXPECT_EQ(Value<FloatProperty>("Undefined"), 0);
 }
 
 TEST_F(RemoteConfig, ADamagedFileIsOneErrorAndTheDefaults) {

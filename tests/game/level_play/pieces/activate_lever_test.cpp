@@ -1,6 +1,7 @@
 #include "game/level_play/pieces/activate_lever.h"
 
 #include "game/level_play/pieces/moving_wall.h"
+#include "game/level_play/sections/level_section.h"
 #include "tests/support/piece_test.h"
 
 namespace game {
@@ -90,6 +91,37 @@ TEST_F(LeverTest, AnOvershootStretchesTheRodButNotTheWallsTravel) {
     RunFrames(5);
     EXPECT_THAT(At("wall/ram").LocalPosition(), IsNear(At("wall/target").LocalPosition(), 0.01f));
     EXPECT_NEAR(At("wall/rod").LocalScale().x, 0.3f + 4.6f * 1.5f, 0.01f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A section's trigger is a body, and whatever stands in it without a body of its own is part of that one.
+TEST_F(PieceTest, ALeverAndADroneInASectionShowTheirHintsAndAnswerTheirRopes) {
+    LoadObjects(R"(
+- name: section
+  from: level/section
+  children:
+    - {name: lever, from: pieces/lever, position: [1, 0, 6]}
+    - {name: drone, from: pieces/drone, position: [-1, 3.5, 9]}
+)");
+    RunFrames(3);
+    At<LevelSection>("section").ActivateActors();
+    EXPECT_TRUE(At("section/lever/arm/world_hint/canvas").IsActive());
+    EXPECT_TRUE(At("section/drone/model/world_hint/canvas").IsActive());
+
+    TapAt(At("section/lever/arm").PointToWorld({0, 1.1f, 0}));
+    TapAt({0, 0, 5});
+    EXPECT_TRUE(At<ActivateLever>("section/lever").IsPressed());
+
+    const Vec3 perch = At("section/drone").Position();
+    TapAt(perch);
+    TapAt({-1, 0, 7});
+    RunSeconds(2);
+    EXPECT_GT(At("section/drone").Position().y, perch.y + 1);
 }
 
 }  // namespace
