@@ -74,6 +74,7 @@ void Playthrough::RunFrame() {
     if (Application::IsQuitRequested()) throw Failure("The game has quit");
     ++_report.frames;
     Measure([this] { _engine.Frame(_frameSeconds); });
+    if (_afterFrame) _afterFrame(*this);
 }
 
 void Playthrough::Measure(const std::function<void()>& work) {

@@ -35,6 +35,10 @@ public:
 
     ScriptedFinger& Finger() { return _finger; }
     Bitmap Capture() { return _view.Capture(); }
+    /// Of the last capture.
+    const engine::DrawStatistics& DrawnStatistics() const { return _view.Statistics(); }
+    /// Called after every later frame, in place of the last one given.
+    void AfterEachFrame(std::function<void(Playthrough&)> watch) { _afterFrame = std::move(watch); }
     /// For the choices of commands: seeded like the game's own source but apart from it, so that they do not disturb
     /// it.
     RandomGenerator& Chance() { return _chance; }
@@ -51,6 +55,7 @@ private:
     bool _bootsGame;
     bool _loadedScene = false;
     std::deque<std::string> _unreadLog;
+    std::function<void(Playthrough&)> _afterFrame;
     RandomGenerator _chance;
     ScriptedFinger _finger{[this] { RunFrame(); }};
     TemporaryFolder _temporaryFolder;

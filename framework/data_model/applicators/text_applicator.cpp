@@ -54,7 +54,9 @@ std::vector<DynamicText::TextBlockDefenition> TextApplicator::Definitions() cons
     std::vector<DynamicText::TextBlockDefenition> definitions;
     for (const Entry& entry : _textParts) {
         const std::string& wildcard = entry.wildcard.empty() ? _defaultText : entry.wildcard;
-        if (IsNumberProperty(entry.property.Reference())) {
+        // Without a member, a smooth entry is a number that code sets.
+        const bool number = entry.property.HasReference() ? IsNumberProperty(entry.property.Reference()) : entry.smooth;
+        if (number) {
             definitions.push_back({true, wildcard, Clamp(entry.maxDigitsAfterPoint, 0, kMostDigits), entry.smooth});
         } else {
             definitions.push_back({false, wildcard, 0, false});

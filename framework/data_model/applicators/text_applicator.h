@@ -21,7 +21,7 @@ public:
     struct Entry {
         static void Describe(TypeBuilder<Entry>& type);
 
-        /// Without a member, the entry shows the text form of what code sets.
+        /// Without a member, the entry shows the text form of what code sets, or eases to a number when it is smooth.
         Property<> property;
         /// Empty for the whole text.
         std::string wildcard;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/canvas_world.h"
-#include "framework/core/extensions/collection_ext.h"
+#include "game/progression/items/random_order.h"
 #include "game/progression/items/saves/saving_extentions.h"
 #include "game/progression/shop/shops_manager.h"
 
@@ -120,7 +120,7 @@ void ItemsShop::BeginItemOpening(const Property<int>& currency) {
 std::vector<Ref<Item>> ItemsShop::ClosedItemsInRandomOrder() const {
     std::vector<Ref<Item>> closed = _items.Elements();
     std::erase_if(closed, IsOpened);
-    CollectionExt::Shuffle(closed);
+    SortByFreshGuids(closed);
     return closed;
 }
 

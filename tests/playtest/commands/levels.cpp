@@ -18,7 +18,9 @@ constexpr float kSecondsBetweenLooks = 0.25f;
 constexpr int kMaxLevel = 100000;
 
 /// What leads from any screen towards a level under way, in order of preference.
-constexpr std::string_view kWaysToStart[] = {"consent_accept", "tap_to_start"};
+constexpr std::string_view kWaysToStart[] = {"consent_accept", "close", "tap_to_start"};
+/// What leads from a result menu to the next level, declining every offer on the way.
+constexpr std::string_view kWaysToNextLevel[] = {"no_thanks", "next", "retry"};
 
 /// Null unless a level has been started, and is neither won nor lost.
 SectionsManager* LevelUnderWay() {
@@ -51,6 +53,19 @@ void Win(Playthrough& play) {
     }
 }
 
+/// Taps through the result menus until another level, or the same one again, has loaded.
+void Next(Playthrough& play) {
+    const Ref<Scene> previous = WorldGraphManager::Level->Scene();
+    const double deadline = Time::UnscaledNow() + Playthrough::kPatienceSeconds;
+    while (!WorldGraphManager::Level->Loaded() || WorldGraphManager::Level->Scene() == previous) {
+        if (Time::UnscaledNow() > deadline) throw Failure("Waited in vain for the next level");
+        play.Wait(kSecondsBetweenLooks);
+        // Nothing is tapped while the level is changing.
+        if (previous && WorldGraphManager::Level->Scene() == previous && !CloseAdvert(play))
+            TapFirstOf(play, kWaysToNextLevel);
+    }
+}
+
 void LoadLevel(Playthrough& play, int number) {
     play.WaitUntil([] { return WorldGraphManager::Level->Loaded(); }, "the level that is loading");
     WorldGraphManager& manager = WorldGraphManager::CurrentManagerWithException();
@@ -71,6 +86,7 @@ Step ReadLevel(Arguments& arguments) {
 
 const Command kStart{"start", [](Arguments&) -> Step { return &Start; }};
 const Command kWin{"win", [](Arguments&) -> Step { return &Win; }};
+const Command kNext{"next", [](Arguments&) -> Step { return &Next; }};
 const Command kLevel{"level", &ReadLevel};
 
 }  // namespace
