@@ -49,6 +49,8 @@ public:
 private:
     static constexpr size_t kInlineBytes = 3 * sizeof(void*);
 
+    // The receiver and the method are kept as their bytes, so sizes of pointers are meant.
+    // NOLINTBEGIN(bugprone-sizeof-expression)
     template <class Receiver, class Class, class Method>
     void StoreMethod(Receiver* receiver, Method Class::*method) {
         // Kept as the class that declares the method, so that it compares equal whichever type the receiver is given
@@ -69,9 +71,11 @@ private:
         std::memcpy(&method, self._inline + sizeof(receiver), sizeof(method));
         (receiver->*method)(std::forward<Args>(args)...);
     }
+    // NOLINTEND(bugprone-sizeof-expression)
 
     template <class Function>
     void Store(Function function) {
+        // NOLINTNEXTLINE(misc-redundant-expression): constant in some instantiations, which is the point.
         if constexpr (sizeof(Function) <= kInlineBytes && alignof(Function) <= alignof(void*) &&
                       std::is_trivially_copyable_v<Function>) {
             new (_inline) Function(function);

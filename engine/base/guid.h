@@ -19,7 +19,8 @@ struct Guid {
     /// 8-4-4-4-12 lower-case hex digits.
     std::string ToString() const;
 
-    auto operator<=>(const Guid&) const = default;
+    // The check mistakes the defaulted comparison for a literal 0.
+    auto operator<=>(const Guid&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 }  // namespace engine

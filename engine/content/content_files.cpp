@@ -1,5 +1,6 @@
 #include "engine/content/content_files.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/base/files.h"

@@ -23,6 +23,7 @@ size_t SelectComponent(const std::vector<const TypeInfo*>& types, std::string_vi
         if (IsNamed(*types[index], name) && toSkip-- == 0) return index;
     }
     std::vector<std::string> names;
+    names.reserve(types.size());
     for (const TypeInfo* type : types) names.push_back(type->name);
     place.FailUnknown("component of the object", selector, names);
 }

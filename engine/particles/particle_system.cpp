@@ -138,7 +138,7 @@ void ParticleSystem::Submit(DrawQueue& queue) {
                .mesh = _settings.mesh,
                .material = _settings.material,
                .facing = FacingOf(_settings),
-               .layer = Node().GetLayer().index,
+               .layer = Node().GetLayer(),
                .sortOrder = _settings.sortOrder});
 }
 

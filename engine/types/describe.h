@@ -37,8 +37,8 @@ template <class T>
 class TypeBuilder : UntypedBuilder {
 public:
     /// Replaces the name made from the C++ name; for instances of templates.
-    TypeBuilder& Name(std::string name) {
-        _info.name = std::move(name);
+    TypeBuilder& Name(const std::string& name) {
+        _info.name = name;
         return *this;
     }
 

@@ -22,6 +22,7 @@ void ReadValue(Curve& value, const DataNode& node) {
     }
     const std::vector<DataNode>& items = node.AsList();
     std::vector<Curve::Key> keys;
+    keys.reserve(items.size());
     for (const DataNode& item : items) keys.push_back(ReadKey(item, EvenTime(keys.size(), items.size())));
     for (size_t i = 1; i < keys.size(); ++i) {
         const float span = keys[i].time - keys[i - 1].time;

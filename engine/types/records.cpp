@@ -1,5 +1,7 @@
 #include "engine/types/records.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "engine/types/type_info.h"
 
+#include <algorithm>
 #include <map>
 #include <typeindex>
 #include <unordered_map>

@@ -90,7 +90,7 @@ void Canvas::Submit(DrawQueue& queue) {
 
     if (Mode() == CanvasMode::Overlay) return queue.AddOverlay(_list, _sortOrder);
     queue.Add(_list, {.toWorld = Node().LocalToWorld(),
-                      .layer = Node().GetLayer().index,
+                      .layer = Node().GetLayer(),
                       .onlyCamera = _camera,
                       .sortOrder = _sortOrder,
                       .depthTested = _mode == CanvasMode::World && _hiddenBehindSolids});

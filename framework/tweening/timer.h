@@ -20,7 +20,8 @@ public:
                       UpdateType updateType = UpdateType::PerFrame, bool ignoreTimescale = false);
 
     Timer() = default;
-    Timer(const Timer& other) : Trackable() { *this = other; }
+    // A copy is tracked apart from the original.
+    Timer(const Timer& other) : Trackable() { *this = other; }  // NOLINT(bugprone-copy-constructor-init)
     Timer& operator=(const Timer& other);
     ~Timer() override { Stop(); }
 

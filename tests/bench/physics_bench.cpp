@@ -15,6 +15,7 @@ constexpr float kStep = 0.02f;
 std::vector<Ragdoll*> AddCrowd(int64_t count) {
     rigs::AddWall({0, -0.5f, 0}, {80, 1, 80});
     std::vector<Ragdoll*> crowd;
+    crowd.reserve(count);
     for (int i = 0; i < count; ++i) crowd.push_back(&Ragdoll::Create(Vec3(i % 12 * 2 - 12, 0, i / 12 * 2 - 12)));
     return crowd;
 }

@@ -15,6 +15,7 @@ std::vector<Robot> AddCrowd(Engine& engine, int64_t count) {
     engine.Start();
     robots::AddBlock({0, -0.5f, 0}, {80, 1, 80});
     std::vector<Robot> crowd;
+    crowd.reserve(count);
     for (int i = 0; i < count; ++i) crowd.push_back(Robot::Add(Vec3(i % 12 * 2 - 12, 0, i / 12 * 2 - 12)));
     engine.Frame(kStep);
     return crowd;

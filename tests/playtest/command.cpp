@@ -21,7 +21,7 @@ std::map<std::string, Command::Reader>& Readers() {
 std::string Arguments::Word() {
     if (AtEnd()) throw ArgumentFailure("An argument is missing");
     _rest.remove_prefix(_rest.find_first_not_of(kBlanks));
-    const std::string word(_rest.substr(0, _rest.find_first_of(kBlanks)));
+    std::string word(_rest.substr(0, _rest.find_first_of(kBlanks)));
     _rest.remove_prefix(word.size());
     return word;
 }

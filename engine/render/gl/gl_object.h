@@ -31,7 +31,7 @@ inline void SetGlSwitch(GLenum capability, bool on) {
 
 /// GL takes offsets into buffers as pointers.
 inline const void* BufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 /// Has the bound vertex array read an attribute from the bound buffer of `Vertex`. Bytes are read as 0..1.

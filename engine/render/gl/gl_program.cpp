@@ -1,5 +1,7 @@
 #include "engine/render/gl/gl_program.h"
 
+#include <array>
+
 #include "engine/base/failure.h"
 
 namespace engine {

@@ -29,7 +29,8 @@ struct SurfaceDraw {
 /// one picture to the next.
 class ViewContents {
 public:
-    struct Item {
+    // Moving it moves no more than plain values and references; the check sees only the variant's throwing paths.
+    struct Item {  // NOLINT(bugprone-exception-escape)
         std::variant<SurfaceDraw, DrawQueue::PlacedList> what;
         int sortOrder = 0;
         float depth = 0;

@@ -37,7 +37,7 @@ void LocalMetrics::SendBuffer() {
 
 std::string LocalAttribution::DeviceId() {
     const std::filesystem::path path = EventsFolder() / "device_id";
-    const std::string fresh = NewDeviceId();
+    std::string fresh = NewDeviceId();
     try {
         std::error_code missing;
         if (std::filesystem::file_size(path, missing) == fresh.size()) return ReadWholeFile(path);

@@ -46,7 +46,7 @@ void ParticleText::DrawInWorld(DrawQueue& queue) {
         PaintParticle(Painter(_worldList), position, particle, 1);
     }
     queue.Add(_worldList, {.toWorld = ComposeMatrix(Node().Position(), facing, Vec3(1)),
-                           .layer = Node().GetLayer().index,
+                           .layer = Node().GetLayer(),
                            .sortOrder = _system->Settings().sortOrder,
                            .depthTested = false});
 }

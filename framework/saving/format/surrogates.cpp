@@ -24,6 +24,7 @@ public:
 
     SaveValue GetObjectData(const std::any& value) const override {
         std::vector<std::optional<SaveValue>> members;
+        members.reserve(T::length());
         for (int axis = 0; axis < T::length(); ++axis) members.emplace_back(std::any_cast<const T&>(value)[axis]);
         return SaveValue::MakeRecord(Record, std::move(members));
     }

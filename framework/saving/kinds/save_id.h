@@ -12,23 +12,23 @@ public:
     enum class IDType { GUID, SaveID };
 
     static void Describe(TypeBuilder<SaveID>& type) {
-        type.Field("idType", &SaveID::idType).Field("_saveID", &SaveID::_saveID).Field("_GUID", &SaveID::_GUID);
+        type.Field("idType", &SaveID::idType).Field("_saveID", &SaveID::_saveID).Field("_GUID", &SaveID::_guid);
         type.Shorthand("_saveID");
     }
 
-    SaveID() : _GUID(NewGUID()) {}
+    SaveID() : _guid(NewGUID()) {}
     explicit SaveID(std::string text) : _saveID(std::move(text)) {}
 
     static std::string NewGUID() { return GUIDField::NewGUID(); }
 
-    const std::string& ToString() const { return idType == IDType::GUID ? _GUID : _saveID; }
+    const std::string& ToString() const { return idType == IDType::GUID ? _guid : _saveID; }
     operator const std::string&() const { return ToString(); }
 
     IDType idType = IDType::SaveID;
 
 private:
     std::string _saveID;
-    std::string _GUID;
+    std::string _guid;
 };
 
 }  // namespace framework

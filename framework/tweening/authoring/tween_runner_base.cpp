@@ -38,7 +38,7 @@ void TweenRunnerBase::ExecuteAutoBehaviour(AutoBehaviour behaviour) {
     if (has(AutoBehaviour::Play)) Run_Internal();
 }
 
-void TweenRunnerBase::Play(ITweenHandle<> handle) {
+void TweenRunnerBase::Play(const ITweenHandle<>& handle) {
     // A full engine drops the tween, which is still announced.
     const std::shared_ptr<ITween> played = handle.Require().shared_from_this();
     played->Started.Subscribe(this, [this](ITween& tween) { _startCallback.Raise(tween); });

@@ -67,7 +67,7 @@ protected:
 
     void EnsureInitialized();
     /// Relays the events that every kind of tween has, pushes it and raises `TweenPlayed`.
-    void Play(ITweenHandle<> handle);
+    void Play(const ITweenHandle<>& handle);
 
     /// Raised before `TweenCompleted`.
     Callback<> _onCompleteInternal;

@@ -51,7 +51,7 @@ DamageResult Player::TakeDamage(const Damage& damage) {
         _dead = true;
         sDied->Raise();
     }
-    const DamageResult result = DamageResult::Success(damage, _dead, this);
+    DamageResult result = DamageResult::Success(damage, _dead, this);
     _deathDamageResult = result;
     sDamaged->Raise(result);
     return result;

@@ -22,6 +22,7 @@ public:
         Random::Seed(seed);
         AddFloor();
         std::vector<Ragdoll*> crowd;
+        crowd.reserve(4);
         for (int i = 0; i < 4; ++i) crowd.push_back(&Ragdoll::Create(Vec3(i % 2 * 5, 0, i / 2 * 5)));
         for (int i = 0; i < 5; ++i) {
             Simulate(0.2f);

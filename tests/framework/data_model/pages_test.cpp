@@ -30,6 +30,7 @@ struct PagesTest : EngineTest {
 
     void Fill(int count) {
         std::vector<UiRect*> items;
+        items.reserve(count);
         for (int i = 0; i < count; ++i) items.push_back(&SceneObject::Create("item").AddComponent<UiRect>());
         Group().SetContent(items);
         RunFrames();

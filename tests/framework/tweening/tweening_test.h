@@ -24,7 +24,7 @@ protected:
     static int Running(UpdateType type = UpdateType::PerFrame) { return TweenEngines::GetEngine(type).RunningCount(); }
 
     Callback<ITween&> Note(std::string text) {
-        return {this, [this, text](ITween&) { _notes.push_back(text); }};
+        return {this, [this, text = std::move(text)](ITween&) { _notes.push_back(text); }};
     }
     /// A module that notes each progress that it is given.
     PooledModule<> NoteProgress() {

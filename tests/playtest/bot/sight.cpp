@@ -37,7 +37,7 @@ std::optional<Spot> Sight::On(const Collider& collider) const {
     for (const Vec2& offset : kAimOffsets) {
         const Vec3 point = bounds.center + camera.Node().DirectionToWorld({offset, 0}) * bounds.Extents();
         const Vec3 seen = camera.WorldToScreenPoint(point);
-        const std::optional<Spot> spot = seen.z > 0 ? At(seen) : std::nullopt;
+        std::optional<Spot> spot = seen.z > 0 ? At(seen) : std::nullopt;
         if (spot && spot->hit.collider.Get() == &collider) return spot;
     }
     return std::nullopt;

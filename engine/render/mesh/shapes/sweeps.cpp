@@ -62,7 +62,8 @@ Contour WallProfile(const Extrusion& extrusion, float bevel) {
 std::vector<Vec3> SmoothCurve(std::span<const Vec3> path, int steps) {
     std::vector<Vec3> curve{path.front()};
     for (size_t i = 0; i + 1 < path.size(); ++i) {
-        const Vec3 from = path[i], to = path[i + 1];
+        const Vec3& from = path[i];
+        const Vec3& to = path[i + 1];
         const Vec3 leaving = i > 0 ? (to - path[i - 1]) / 6.0f : (to - from) / 3.0f;
         const Vec3 arriving = i + 2 < path.size() ? (path[i + 2] - from) / 6.0f : (to - from) / 3.0f;
         for (int step = 1; step <= steps; ++step) {

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/text/number_format.h"
