@@ -60,7 +60,7 @@ void QuietLevelFrame(benchmark::State& state) {
     const AllocationCount allocations(state);
     for ([[maybe_unused]] auto _ : state) game.Frame(kFrame);
 }
-BENCHMARK(QuietLevelFrame)->DenseRange(1, 3)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuietLevelFrame)->DenseRange(1, 20)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine
