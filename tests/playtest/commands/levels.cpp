@@ -35,7 +35,8 @@ void Start(Playthrough& play) {
     while (!LevelUnderWay()) {
         if (Time::UnscaledNow() > deadline) throw Failure("Waited in vain for a level to start");
         play.Wait(kSecondsBetweenLooks);
-        if (!CloseAdvert(play)) TapFirstOf(play, kWaysToStart);
+        // A result menu or a second chance left from earlier play leads on through a level of its own choosing.
+        if (!CloseAdvert(play) && !TapFirstOf(play, kWaysToStart)) TapFirstOf(play, kWaysToNextLevel);
     }
 }
 
