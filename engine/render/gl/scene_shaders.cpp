@@ -78,9 +78,10 @@ out vec4 result;
 
 float Sunlit() {
 #if SHADOWED
-    vec3 a = vec3(0.95, 0.4, 0.0) * shadow.y, b = vec3(-a.y, a.x, 0.0);
-    float lit = texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a) +
-                texture(uShadowMap, vShadow + b) + texture(uShadowMap, vShadow - b);
+    // Two filtered looks, a texel and a bit apart, soften the edge about as well as four and cost half as much on a
+    // software rasteriser.
+    vec3 a = vec3(0.8, 0.6, 0.0) * shadow.y;
+    float lit = (texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a)) * 2.0;
     vec3 fromCenter = abs(vShadow - 0.5);
     float inside = clamp((0.5 - max(fromCenter.x, max(fromCenter.y, fromCenter.z))) * 16.0, 0.0, 1.0);
     return mix(1.0, lit * 0.25, inside * shadow.x);
