@@ -34,7 +34,7 @@ float CutOff(vec2 across, vec3 own, vec3 change) {
     float middle = dot(own, toShare) + 0.5;
     // For both directions: how far the step runs, and whether it ends by turning to this side (+) or away (-).
     vec2 run = vec2(0.0), end = vec2(0.0), going = vec2(1.0);
-    for (float walked = 1.0; walked < 12.0; walked += 1.0 + floor(walked / 3.0)) {
+    for (float walked = 1.0; walked < 12.0; walked += 1.0 + floor(walked / 2.0)) {
         vec2 along = across.yx * walked;
         vec2 share = vec2(dot(At(across * 0.5 - along), toShare), dot(At(across * 0.5 + along), toShare));
         run = mix(run, vec2(walked - 0.5), going);
