@@ -18,6 +18,8 @@ AntiAliasing AffordableAntiAliasing() {
 }  // namespace
 
 struct FrameRenderer::Parts {
+    explicit Parts(AntiAliasing antiAliasing) : target(antiAliasing) {}
+
     void DrawCameras(Vec2i size);
     void DrawCamera(const Camera& camera, const Lighting& lighting, Vec2i size);
     void DrawOverlays(Vec2 size);
@@ -27,12 +29,13 @@ struct FrameRenderer::Parts {
     ListDrawer lists{copies, statistics};
     ViewDrawer views{copies, lists, statistics};
     IconPainter icons{views};
-    RenderTarget target{AffordableAntiAliasing()};
+    RenderTarget target;
     DrawQueue queue;
     ViewContents contents;
 };
 
-FrameRenderer::FrameRenderer() : _parts(std::make_unique<Parts>()) {}
+FrameRenderer::FrameRenderer(std::optional<AntiAliasing> antiAliasing)
+    : _parts(std::make_unique<Parts>(antiAliasing.value_or(AffordableAntiAliasing()))) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
