@@ -178,6 +178,7 @@ void RigController::OnCollisionExit(BoneComponent&, const Collision&) {
 
 void RigController::OnBoneBreaked(BoneComponent& component, float force) {
     if (!_activeBoneComponents.Remove(component)) return;
+    component.LeaveRig();
     component.BoneBreaked.UnsubscribeAll(this);
     component.CollisionStay.UnsubscribeAll(this);
     component.CollisionExit.UnsubscribeAll(this);
