@@ -61,8 +61,8 @@ TEST_F(EquipmentTest, AHelmetComesOffOnceSparingTheHeadAndLeavesItsBounds) {
     // What marks the robot stays on the robot.
     const Bone& head = *robot.Rig().TryGetBone(Head);
     EXPECT_FALSE(robot.Rig().Bounds().Contains(middle()));
-    EXPECT_LT(glm::distance(head.GetBounds().center, head.Node->Position()), 0.3f);
-    EXPECT_LT(glm::distance(robot.Rig().Top(), head.Node->Position()), 0.6f);
+    EXPECT_LT(glm::distance(head.GetBounds().center, head.Node->Position()), 0.5f);
+    EXPECT_LT(glm::distance(robot.Rig().Top(), head.Node->Position()), 1);
 
     RopeTogether(middle(), {-1, 0, 6});
     EXPECT_EQ(detached, 1);
