@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/run_scoped.h"
 #include "engine/scene/application.h"
@@ -59,6 +60,15 @@ bool DataFolder::IsOurs() {
 
 std::filesystem::path DataFolder::LockPath() {
     return Application::DataPath() / "lock";
+}
+
+std::string DataFolder::SetAside(const std::filesystem::path& path) {
+    if (!IsOurs()) return "The file is left as it is.";
+    try {
+        return fmt::format("The file is kept as {}.", SetFileAside(path).string());
+    } catch (const FileFailure& failure) {
+        return fmt::format("{}.", failure.what());
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -20,6 +21,11 @@ public:
     static bool IsOurs();
 
     static std::filesystem::path LockPath();
+
+    /// Keeps a damaged file of the folder under another name, so that what replaces it loses nothing, and returns the
+    /// sentence that its error line ends with: where it is kept, or why it is not. A copy that does not write leaves
+    /// it where it is. `AnythingAt` tells whether it is still in the way.
+    static std::string SetAside(const std::filesystem::path& path);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/base/files.h"
+#include "engine/platform/data_folder.h"
 #include "framework/saving/save_system.h"
 
 namespace framework {
@@ -48,13 +49,8 @@ SaveValue SaveSystem::LoadFile(std::string_view key) const {
 
 void SaveSystem::SetAside(std::string_view key, std::string_view reason) {
     const std::string path = GetFilePath(key);
-    std::string outcome = "The file is left as it is";
-    try {
-        if (MayWrite()) outcome = "The file is kept as " + SetFileAside(path).string();
-    } catch (const FileFailure& failure) {
-        _notYetSetAside.insert(path);
-        outcome = failure.what();
-    }
+    const std::string outcome = DataFolder::SetAside(path);
+    if (MayWrite() && AnythingAt(path)) _notYetSetAside.insert(path);
     Core::Log(fmt::format("The save {} cannot be read and takes its defaults: {}. {}", key, reason, outcome),
               LogType::Error);
 }
