@@ -77,22 +77,23 @@ std::string ReadAll(const OpenFile& file, const fs::path& path, size_t size) {
 std::pair<int, fs::path> CreateDraft(const fs::path& path) {
     std::string name = fmt::format("{}.{}{}", path.string(), kDraftMark, kDraftEnd);
     const int descriptor = mkostemps(name.data(), int(kDraftEnd.size()), O_CLOEXEC);
-    if (descriptor < 0) FailWithSystemError("create", name);
+    if (descriptor < 0) FailWithSystemError("create a draft of", path);
     return {descriptor, name};
 }
 
-void WriteDraft(const OpenFile& file, const fs::path& draft, std::string_view bytes, const WriteObserver& beforeStep) {
+/// Failures name the file that the draft is for, as its own name differs every time.
+void WriteDraft(const OpenFile& draft, const fs::path& path, std::string_view bytes, const WriteObserver& beforeStep) {
     beforeStep(WriteStep::Write);
-    WriteAll(file, draft, bytes);
+    WriteAll(draft, path, bytes);
 
     beforeStep(WriteStep::Check);
     struct stat status = {};
-    if (fstat(file.descriptor, &status) != 0) FailWithSystemError("write", draft);
-    if (std::cmp_not_equal(status.st_size, bytes.size()) || ReadAll(file, draft, bytes.size()) != bytes)
-        Fail("write", draft, "it reads back differently");
+    if (fstat(draft.descriptor, &status) != 0) FailWithSystemError("write", path);
+    if (std::cmp_not_equal(status.st_size, bytes.size()) || ReadAll(draft, path, bytes.size()) != bytes)
+        Fail("write", path, "it reads back differently");
 
     beforeStep(WriteStep::Flush);
-    if (fsync(file.descriptor) != 0) FailWithSystemError("flush", draft);
+    if (fsync(draft.descriptor) != 0) FailWithSystemError("flush", path);
 }
 
 /// Whether a name is that of a draft of the file: its name, a dot, six letters or digits and ".tmp", or the plain
@@ -159,7 +160,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, const Wri
     const auto [descriptor, draft] = CreateDraft(path);
     try {
         const OpenFile file(descriptor);
-        WriteDraft(file, draft, bytes, announce);
+        WriteDraft(file, path, bytes, announce);
         announce(WriteStep::Rename);
         if (rename(draft.c_str(), path.c_str()) != 0) FailWithSystemError("replace", path);
     } catch (...) {

@@ -22,7 +22,10 @@ public:
         std::error_code ignored;
         std::filesystem::create_directories(Application::DataPath(), ignored);
         const std::filesystem::path path = DataFolder::LockPath();
-        _descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        _descriptor = open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+        // A lock made before the folder became read-only still works.
+        if (_descriptor < 0) _descriptor = open(path.c_str(), O_RDONLY | kFlags);
         if (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
 
         const int error = errno;
