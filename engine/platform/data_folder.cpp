@@ -34,7 +34,7 @@ public:
                                  "The data folder cannot be locked, so another copy of the game could write "
                                  "to it too. Could not lock {}: {}",
                                  path.string(), std::generic_category().message(error))
-                           : fmt::format("{}: {}", DataFolder::kInUse, Application::DataPath().string());
+                           : fmt::format("{}. The folder is {}", DataFolder::kInUse, Application::DataPath().string());
     }
     Claim(const Claim&) = delete;
     Claim& operator=(const Claim&) = delete;
