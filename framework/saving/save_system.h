@@ -84,10 +84,10 @@ public:
     void DeleteSubFolder(int id);
     /// Clamps the id, and loads every save from there.
     void ChangeSubFolder(int id);
-    /// Adds a sub-folder with the files of `id`; false when that has no folder yet.
+    /// Adds a sub-folder with the files of `id`; false when that has no folder yet, or this copy does not write.
     bool CopySubFolder(int id);
 
-    /// Saves in memory keep their values.
+    /// Saves in memory keep their values. A copy that does not write deletes nothing.
     void DeleteSavesAt(const std::string& path) const;
     void DeleteCurrentSave() const { DeleteSavesAt(CurrentSavePath()); }
     void DeleteAllSaves() const { DeleteSavesAt(RootSavePath()); }

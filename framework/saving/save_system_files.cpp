@@ -88,7 +88,7 @@ void SaveSystem::ChangeSubFolder(int id) {
 bool SaveSystem::CopySubFolder(int id) {
     const std::string source = GetSubFolderPath(id);
     AddSubFolder();
-    if (!Core::FolderExists(source)) return false;
+    if (!Core::FolderExists(source) || !DataFolder::IsOurs()) return false;
     const std::string copy = GetSubFolderPath(_subFolders.back().Name());
     Core::CreateFolder(copy);
     Core::CopyFolderWithFiles(source, copy);
@@ -96,7 +96,7 @@ bool SaveSystem::CopySubFolder(int id) {
 }
 
 void SaveSystem::DeleteSavesAt(const std::string& path) const {
-    if (!Core::FolderExists(path)) return;
+    if (!Core::FolderExists(path) || !DataFolder::IsOurs()) return;
     std::error_code error;
     std::vector<std::string> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path, error)) {
