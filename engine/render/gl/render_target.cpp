@@ -61,6 +61,21 @@ void RenderTarget::SmoothEdges() {
     _filter->Apply(picture, _size);
 }
 
+void RenderTarget::Keep() {
+    if (_keptSize != _size) {
+        AllocateTexture(_kept.color, _size);
+        glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _kept.color, 0);
+        _keptSize = _size;
+    }
+    Copy(_sheets[_current].framebuffer, _kept.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _sheets[_current].framebuffer);
+}
+
+void RenderTarget::Restore() {
+    Copy(_kept.framebuffer, _sheets[_current].framebuffer);
+}
+
 void RenderTarget::Finish() {
     if (_sampled) Copy(_samples, _sheets[_current].framebuffer);
 }

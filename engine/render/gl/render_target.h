@@ -24,6 +24,11 @@ public:
     void Begin(Vec2i size);
     /// Call after drawing solids and before what smooths its own edges. It keeps the depth, but not the viewport.
     void SmoothEdges();
+    /// Whether it can keep a copy of the picture as it is part way: not with samples.
+    bool CanKeep() const { return !_sampled; }
+    /// Copies the picture as it is now aside, and `Restore` copies that back. Both only where it `CanKeep`.
+    void Keep();
+    void Restore();
     /// Ends the picture.
     void Finish();
     /// Copies the finished picture to the context's own surface.
@@ -45,6 +50,8 @@ private:
     /// The filter draws from one into the other.
     std::array<Sheet, 2> _sheets;
     size_t _current = 0;
+    Sheet _kept;
+    Vec2i _keptSize;
     std::optional<EdgeFilter> _filter;
     GlFramebuffer _samples;
     GlRenderbuffer _sampleColors;

@@ -50,6 +50,10 @@ void ShadowMap::Draw(const View& sunView, std::span<const SurfaceDraw> casters) 
         _copies.DrawSlot(*caster.placed.mesh, caster.slot);
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, previous);
+    // Another renderer in the same context may have taken the unit since.
+    glActiveTexture(GL_TEXTURE0 + GlProgram::kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, _depth);
+    glActiveTexture(GL_TEXTURE0 + GlProgram::kTextureUnit);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/view/view_contents.h"
 
+#include <ranges>
+
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers/renderer.h"
@@ -86,6 +88,11 @@ void ViewContents::Sort() {
     std::ranges::sort(_solid, {}, [](const Item& item) { return std::tuple(item.depth, item.sequence); });
     std::ranges::sort(_seeThrough, {},
                       [](const Item& item) { return std::tuple(item.sortOrder, -item.depth, item.sequence); });
+}
+
+bool ViewContents::IsScratch(const MeshData& mesh) const {
+    const auto inUse = std::views::counted(_scratch.begin(), static_cast<std::ptrdiff_t>(_scratchInUse));
+    return std::ranges::any_of(inUse, [&](const MeshData& scratch) { return &scratch == &mesh; });
 }
 
 MeshData& ViewContents::Scratch() {

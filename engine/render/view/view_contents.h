@@ -50,6 +50,8 @@ public:
     /// From near to far, so that hidden pixels are never shaded.
     std::span<const Item> Solid() const { return _solid; }
     std::span<const Item> SeeThrough() const { return _seeThrough; }
+    /// Whether it was worked out for this picture, such as a skin, and lasts only until the next `Clear`.
+    bool IsScratch(const MeshData& mesh) const;
     /// None when nothing in view takes shadows.
     std::span<const SurfaceDraw> ShadowCasters() const {
         return std::span(_casters).first(_shadowed ? _casters.size() : 0);

@@ -107,6 +107,60 @@ TEST_F(FrameRendererTest, SolidsHideInstancesAndWorldListsAndAViewportLeavesTheR
     EXPECT_TRUE(Looks(picture.Pixel(5, 20), kBlack));
 }
 
+TEST_F(FrameRendererTest, APictureThatStandsStillComesOutAsIfDrawnAnew) {
+    WriteContent("paint", "{type: Material, color: [0.8, 0.8, 0.8]}");
+    LoadObjects(R"(
+- {name: camera, position: [0, 1, -6], components: [Camera]}
+- {name: ball, components: [{MeshRenderer: {materials: [paint], mesh: {pieces: [{shape: Sphere, color: [1, 0, 0]}]}}}]}
+- name: arm
+  position: [-2, 0, 0]
+  components: [{SkinnedMeshRenderer: {mesh: {pieces: [{shape: Box, size: 1, bone: Hand}]}}}]
+  children: [{name: Hand, position: [0, 1, 0]}]
+- {name: interface, components: [{Camera: {order: 1, main: false, background: Keep, layers: interface}}]}
+- {name: badge, layer: interface, position: [0, 0, 3], components: [{MeshRenderer: {pieces: [{shape: Box, size: 0.5}]}}]})");
+    Bitmap texture({1, 1}, PixelFormat::Rgba);
+    DrawList dimmer;
+    DrawQueue::Collecting().Subscribe(this, [&](DrawQueue& queue) { queue.AddOverlay(dimmer, 0); });
+    // Each change is drawn twice, so that the second picture may come from what was kept of the first.
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] {
+            dimmer.AddRect({.texture = texture}, {0, 0, 90, 90}, {.color = Color{1, 1, 1, 0.5f}});
+        },
+        [&] { texture.SetPixel(0, 0, kBlue); },
+        [&] {
+            dimmer.Clear();
+            dimmer.AddRect({.texture = texture}, {60, 100, 90, 90}, {.color = Color{1, 1, 1, 0.5f}});
+        },
+        [&] {
+            At("badge").SetPosition({0.5f, 0, 3});
+        },
+        [&] {
+            At("badge").SetPosition({-0.5f, 0, 3});
+        },
+        [&] {
+            At("arm/Hand").SetLocalPosition({0, 2, 0});
+        },
+        [&] { Assets::Load<Material>("paint").SetMainColor(kBlue); },
+        [&] {
+            At("ball").SetPosition({1, 0, 0});
+        },
+        [&] {
+            At("camera").SetPosition({0, 1, -7});
+        },
+    };
+    for (size_t index = 0; index < changes.size(); ++index) {
+        changes[index]();
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            Draw();
+            FrameRenderer fresh;
+            fresh.Draw(kSize);
+            EXPECT_TRUE(std::ranges::equal(picture.Bytes(), fresh.ReadPixels().Bytes()))
+                << "change " << index << " repeat " << repeat;
+        }
+    }
+}
+
 TEST_F(FrameRendererTest, AnIconIsItsTemplateFittedOverItsLayers) {
     WriteContent("toy", R"(
 position: [40, 0, 0]
