@@ -67,37 +67,46 @@ public:
     static constexpr uint32_t OverriddenHooks() {
         using Plain = void (Component::*)();
         using WithFlag = void (Component::*)(bool);
-        // clang-format off
-        const bool inherited[] = {
-            requires { { &T::OnPhysicsStep } -> std::same_as<Plain>; },
-            requires { { &T::OnFrame } -> std::same_as<Plain>; },
-            requires { { &T::OnLateFrame } -> std::same_as<Plain>; },
-            requires { { &T::OnPause } -> std::same_as<WithFlag>; },
-            requires { { &T::OnFocus } -> std::same_as<WithFlag>; },
-            requires { { &T::OnQuit } -> std::same_as<Plain>; },
+        constexpr bool physicsStep = requires {
+            { &T::OnPhysicsStep } -> std::same_as<Plain>;
         };
-// clang-format on
-uint32_t hooks = 0;
-for (size_t hook = 0; hook < std::size(inherited); ++hook) hooks |= uint32_t{!inherited[hook]} << hook;
-return hooks;
-}  // namespace engine
+        constexpr bool frame = requires {
+            { &T::OnFrame } -> std::same_as<Plain>;
+        };
+        constexpr bool lateFrame = requires {
+            { &T::OnLateFrame } -> std::same_as<Plain>;
+        };
+        constexpr bool pause = requires {
+            { &T::OnPause } -> std::same_as<WithFlag>;
+        };
+        constexpr bool focus = requires {
+            { &T::OnFocus } -> std::same_as<WithFlag>;
+        };
+        constexpr bool quit = requires {
+            { &T::OnQuit } -> std::same_as<Plain>;
+        };
+        constexpr bool inherited[] = {physicsStep, frame, lateFrame, pause, focus, quit};
+        static_assert(std::size(inherited) == static_cast<size_t>(Hook::Count), "one for each hook, in order");
+        uint32_t hooks = 0;
+        for (size_t hook = 0; hook < std::size(inherited); ++hook) hooks |= uint32_t{!inherited[hook]} << hook;
+        return hooks;
+    }
 
 private:
-friend class HookList;
-friend class Lifecycle;
-friend class SceneObject;
+    friend class HookList;
+    friend class Lifecycle;
+    friend class SceneObject;
 
-SceneObject* _node = nullptr;
-bool _enabled = true;
-bool _created = false;
-/// Between `OnEnable` and `OnDisable`.
-bool _running = false;
-bool _started = false;
-bool _onHookLists = false;
-bool _destroyed = false;
-bool _mayHaveRoutines = false;
-std::array<uint32_t, static_cast<size_t>(Hook::Count)> _hookListIndices = {};
-}
-;
+    SceneObject* _node = nullptr;
+    bool _enabled = true;
+    bool _created = false;
+    /// Between `OnEnable` and `OnDisable`.
+    bool _running = false;
+    bool _started = false;
+    bool _onHookLists = false;
+    bool _destroyed = false;
+    bool _mayHaveRoutines = false;
+    std::array<uint32_t, static_cast<size_t>(Hook::Count)> _hookListIndices = {};
+};
 
 }  // namespace engine

@@ -5,10 +5,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "game/level_play/hazards/damage_dealer.h"
+#include "game/level_play/hazards/fan.h"
 #include "game/level_play/pieces/activate_lever.h"
 #include "game/level_play/pieces/cage.h"
 #include "game/level_play/pieces/drone.h"
-#include "game/level_play/pieces/fan.h"
 #include "game/level_play/sections/level_section.h"
 
 namespace playtest {

@@ -1,3 +1,7 @@
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/base/failure.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -67,6 +71,23 @@ void Next(Playthrough& play) {
     }
 }
 
+/// Starts, wins and leaves level after level, as a player who declines every offer would, until the graph comes round
+/// to a level that was won already. Every level of the graph must have been won on the way.
+void Campaign(Playthrough& play) {
+    std::set<std::string> won;
+    for (;;) {
+        Start(play);
+        won.insert(WorldGraphManager::Level->Handle()->GUID());
+        Win(play);
+        Next(play);
+        if (won.contains(WorldGraphManager::Level->Handle()->GUID())) break;
+    }
+    const WorldGraph& graph = WorldGraphManager::CurrentManagerWithException().CurrentGraph();
+    for (const SceneHandle* level : graph.GetAllSceneHandles())
+        if (!won.contains(level->GUID())) throw Failure("The campaign came round without reaching {}", level->GUID());
+    fmt::print("Won {} levels, then came round to {}\n", won.size(), WorldGraphManager::Level->Handle()->GUID());
+}
+
 void LoadLevel(Playthrough& play, int number) {
     play.WaitUntil([] { return WorldGraphManager::Level->Loaded(); }, "the level that is loading");
     WorldGraphManager& manager = WorldGraphManager::CurrentManagerWithException();
@@ -89,6 +110,7 @@ const Command kStart{"start", [](Arguments&) -> Step { return &Start; }};
 const Command kWin{"win", [](Arguments&) -> Step { return &Win; }};
 const Command kNext{"next", [](Arguments&) -> Step { return &Next; }};
 const Command kLevel{"level", &ReadLevel};
+const Command kCampaign{"campaign", [](Arguments&) -> Step { return &Campaign; }};
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "game/level_play/pieces/fan.h"
+#include "game/level_play/hazards/fan.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/level_play/pieces/saw.h"
+#include "game/level_play/hazards/saw.h"
 
 #include "engine/scene/destroy.h"
 #include "engine/scene/instantiate.h"
