@@ -7,8 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/icon_painter.h"
 #include "engine/render/lights.h"
+#include "engine/render/view/dimming.h"
 #include "engine/render/view/fingerprint.h"
 #include "engine/render/view/repeated_steps.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 namespace {
@@ -18,6 +20,9 @@ AntiAliasing AffordableAntiAliasing() {
     const bool inSoftware = name && std::string_view(name).find("pipe") != std::string_view::npos;
     return inSoftware ? AntiAliasing::Filter : AntiAliasing::Samples;
 }
+
+/// What lies behind a menu's dimming is drawn again at most this often; the menu in front in every picture.
+constexpr double kBehindDimmingSeconds = 1.0 / 20;
 
 }  // namespace
 
@@ -31,12 +36,18 @@ struct CameraStep {
 };
 
 struct FrameRenderer::Parts {
-    /// Gathers what every camera sees, and gives the fingerprints of the steps of the picture: one for each camera
-    /// and the last for the overlays.
+    /// Gathers what every camera sees, and gives the fingerprints of the steps of the picture: one for each camera,
+    /// then, under a dimming, one for the overlays up to it, and the last for the rest of the overlays.
     std::span<const uint64_t> Prepare(Vec2i size);
+    /// Under a dimming, what lies behind it stands as it was last drawn until it is due again.
+    void HoldBehindDimming(Vec2i size);
     void DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan);
     void DrawCamera(size_t index);
-    void DrawOverlays(Vec2 size);
+    /// The overlays behind the dimming, or those in front of it; with no dimming, all are in front.
+    void DrawOverlays(Vec2 size, bool behind);
+    std::span<const DrawCommand> OverlayCommands(size_t overlay, bool behind);
+    /// The step that ends with the dimming.
+    size_t BehindStep() const { return cameras.size(); }
 
     DrawStatistics statistics;
     /// Of the picture as it was kept.
@@ -54,6 +65,13 @@ struct FrameRenderer::Parts {
     std::deque<ViewContents> contents;
     std::vector<uint64_t> prints;
     RepeatedSteps repeated;
+    std::optional<Dimming> dimming;
+    /// The commands of the dimming's overlay, split at the end of the dimming.
+    std::vector<DrawCommand> splitCommands;
+    /// The prints of the steps up to the dimming as they were last drawn, and when, at what size.
+    std::vector<uint64_t> heldPrints;
+    double heldSince = 0;
+    Vec2i heldSize{};
 };
 
 FrameRenderer::FrameRenderer() : _parts(std::make_unique<Parts>()) {}
@@ -69,7 +87,8 @@ void FrameRenderer::Draw(Vec2i size) {
     _parts->icons.PaintWaiting();
     const auto prints = _parts->Prepare(size);
     try {
-        _parts->DrawSteps(size, _parts->repeated.Next(prints, _parts->target.CanKeep()));
+        const auto keepAt = _parts->dimming ? std::optional(_parts->BehindStep()) : std::nullopt;
+        _parts->DrawSteps(size, _parts->repeated.Next(prints, _parts->target.CanKeep(), keepAt));
     } catch (...) {
         _parts->repeated.Forget();
         throw;
@@ -118,9 +137,33 @@ std::span<const uint64_t> FrameRenderer::Parts::Prepare(Vec2i size) {
         print.Add(seen);
         prints.push_back(print.Value());
     }
-    for (const DrawQueue::Overlay& overlay : queue.Overlays()) print.Add(*overlay.list);
+    // Copies are what let the picture behind a dimming stand, so without them there is none.
+    dimming = target.CanKeep() ? FindDimming(queue.Overlays(), size) : std::nullopt;
+    if (dimming) {
+        for (size_t overlay = 0; overlay <= dimming->overlay; ++overlay)
+            print.Add(*queue.Overlays()[overlay].list, OverlayCommands(overlay, true));
+        prints.push_back(print.Value());
+        HoldBehindDimming(size);
+        print = {};
+        print.Add(prints.back());
+    }
+    for (size_t overlay = 0; overlay < queue.Overlays().size(); ++overlay)
+        print.Add(*queue.Overlays()[overlay].list, OverlayCommands(overlay, false));
     prints.push_back(print.Value());
     return prints;
+}
+
+void FrameRenderer::Parts::HoldBehindDimming(Vec2i size) {
+    const auto behind = std::span(prints).first(BehindStep() + 1);
+    const double now = Time::UnscaledNow();
+    const bool due = now - heldSince >= kBehindDimmingSeconds || now < heldSince;
+    if (!due && heldSize == size && heldPrints.size() == behind.size()) {
+        std::ranges::copy(heldPrints, behind.begin());
+        return;
+    }
+    heldSince = now;
+    heldPrints.assign(behind.begin(), behind.end());
+    heldSize = size;
 }
 
 void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan) {
@@ -137,14 +180,20 @@ void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan
         ViewDrawer::Confine(Rect::FromMinMax({}, size));
         if (!covered) ViewDrawer::Clear(kBlack);
     }
+    const auto keepIfPlanned = [&](size_t step) {
+        if (plan.keep != step) return;
+        target.Keep();
+        keptStatistics = statistics;
+    };
     for (size_t index = first; index < cameras.size(); ++index) {
         DrawCamera(index);
-        if (plan.keep == index) {
-            target.Keep();
-            keptStatistics = statistics;
-        }
+        keepIfPlanned(index);
     }
-    DrawOverlays(size);
+    if (dimming && first <= BehindStep()) {
+        DrawOverlays(size, true);
+        keepIfPlanned(BehindStep());
+    }
+    DrawOverlays(size, false);
     target.Finish();
 }
 
@@ -153,10 +202,27 @@ void FrameRenderer::Parts::DrawCamera(size_t index) {
     views.Draw(target, {step.view, contents[index], lighting, step.pixels, &step.sunView, step.sky, step.clearColor});
 }
 
-void FrameRenderer::Parts::DrawOverlays(Vec2 size) {
+void FrameRenderer::Parts::DrawOverlays(Vec2 size, bool behind) {
     ViewDrawer::Confine(Rect::FromMinMax({}, size));
     const Mat4 toClip = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1e5f, 1e5f);
-    for (const DrawQueue::Overlay& overlay : queue.Overlays()) lists.Draw(*overlay.list, toClip, false);
+    for (size_t overlay = 0; overlay < queue.Overlays().size(); ++overlay)
+        lists.Draw(*queue.Overlays()[overlay].list, OverlayCommands(overlay, behind), toClip, false);
+}
+
+std::span<const DrawCommand> FrameRenderer::Parts::OverlayCommands(size_t overlay, bool behind) {
+    const auto all = queue.Overlays()[overlay].list->Commands();
+    if (!dimming) return behind ? all.first(0) : all;
+    if (overlay != dimming->overlay) return (overlay < dimming->overlay) == behind ? all : all.first(0);
+    // The dimming may end part way through a command, among rectangles of its kind.
+    const DrawCommand& split = all[dimming->command];
+    const uint32_t behindCount = dimming->endIndex - split.firstIndex;
+    splitCommands.assign(all.begin(), all.end());
+    splitCommands[dimming->command].indexCount = behindCount;
+    if (behind) return std::span(splitCommands).first(dimming->command + 1);
+    DrawCommand& front = splitCommands[dimming->command];
+    front.firstIndex = dimming->endIndex;
+    front.indexCount = split.indexCount - behindCount;
+    return std::span(splitCommands).subspan(front.indexCount > 0 ? dimming->command : dimming->command + 1);
 }
 
 }  // namespace engine

@@ -161,6 +161,47 @@ TEST_F(FrameRendererTest, APictureThatStandsStillComesOutAsIfDrawnAnew) {
     }
 }
 
+TEST_F(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFrontInEveryPicture) {
+    LoadObjects(R"(
+- {name: camera, position: [0, 0, -6], components: [{Camera: {background: Color, backgroundColor: [0, 0, 1]}}]}
+- {name: ball, components: [{MeshRenderer: {materials: [{lit: false}], mesh: {pieces: [{shape: Sphere, color: [1, 0, 0]}]}}}]})");
+    DrawList menu;
+    float dimming = 0.8f;
+    Color badge = kRed;
+    DrawQueue::Collecting().Subscribe(this, [&](DrawQueue& queue) {
+        menu.Clear();
+        menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, dimming}});
+        menu.AddRect({}, {0, 0, 20, 20}, {.color = badge});
+        queue.AddOverlay(menu, 0);
+    });
+    const auto ballSeen = [&] { return SeenAt({0, 0, 0}).r > SeenAt({0, 0, 0}).b; };
+    const auto drawnAnew = [&] {
+        FrameRenderer fresh;
+        fresh.Draw(kSize);
+        return std::ranges::equal(picture.Bytes(), fresh.ReadPixels().Bytes());
+    };
+    Draw();
+    ASSERT_TRUE(ballSeen());
+
+    At("ball").SetPosition({0, 5, 0});
+    badge = kBlue;
+    Draw();
+    EXPECT_TRUE(ballSeen()) << "behind the dimming, the ball stands as it was";
+    EXPECT_TRUE(Looks(picture.Pixel(10, 10), kBlue)) << "in front, the badge is drawn anew";
+
+    RunSeconds(0.2f);
+    Draw();
+    EXPECT_FALSE(ballSeen());
+    EXPECT_TRUE(drawnAnew());
+
+    // A lighter veil shows too much of the world to let it stand.
+    dimming = 0.5f;
+    At("ball").SetPosition({0, 0, 0});
+    Draw();
+    EXPECT_TRUE(ballSeen());
+    EXPECT_TRUE(drawnAnew());
+}
+
 TEST_F(FrameRendererTest, AnIconIsItsTemplateFittedOverItsLayers) {
     WriteContent("toy", R"(
 position: [40, 0, 0]
