@@ -23,6 +23,8 @@ AntiAliasing AffordableAntiAliasing() {
 
 /// What lies behind a menu's dimming is drawn again at most this often; the menu in front in every picture.
 constexpr double kBehindDimmingSeconds = 1.0 / 20;
+/// And at this share of the picture's width and height, since it shows only faintly.
+constexpr int kBehindDimmingShrink = 2;
 
 }  // namespace
 
@@ -43,6 +45,8 @@ struct FrameRenderer::Parts {
     void HoldBehindDimming(Vec2i size);
     void DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan);
     void DrawCamera(size_t index);
+    /// All the cameras, at a lower resolution, scaled up into the picture.
+    void DrawCamerasSmall(Vec2i size);
     /// The overlays behind the dimming, or those in front of it; with no dimming, all are in front.
     void DrawOverlays(Vec2 size, bool behind);
     std::span<const DrawCommand> OverlayCommands(size_t overlay, bool behind);
@@ -57,6 +61,9 @@ struct FrameRenderer::Parts {
     ViewDrawer views{copies, lists, statistics};
     IconPainter icons{views};
     RenderTarget target{AffordableAntiAliasing()};
+    /// What lies behind a dimming is drawn into this one, made when first needed. Only a target that keeps copies
+    /// has dimmings, so it filters too.
+    std::optional<RenderTarget> small;
     DrawQueue queue;
     Lighting lighting;
     bool covered = false;
@@ -185,9 +192,13 @@ void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan
         target.Keep();
         keptStatistics = statistics;
     };
-    for (size_t index = first; index < cameras.size(); ++index) {
-        DrawCamera(index);
-        keepIfPlanned(index);
+    if (dimming && first == 0) {
+        DrawCamerasSmall(size);
+    } else {
+        for (size_t index = first; index < cameras.size(); ++index) {
+            DrawCamera(index);
+            keepIfPlanned(index);
+        }
     }
     if (dimming && first <= BehindStep()) {
         DrawOverlays(size, true);
@@ -200,6 +211,22 @@ void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan
 void FrameRenderer::Parts::DrawCamera(size_t index) {
     const CameraStep& step = cameras[index];
     views.Draw(target, {step.view, contents[index], lighting, step.pixels, &step.sunView, step.sky, step.clearColor});
+}
+
+void FrameRenderer::Parts::DrawCamerasSmall(Vec2i size) {
+    const Vec2i smallSize = glm::max(size / kBehindDimmingShrink, 1);
+    if (!small) small.emplace(AntiAliasing::Filter);
+    small->Begin(smallSize);
+    ViewDrawer::Confine(Rect::FromMinMax({}, smallSize));
+    if (!covered) ViewDrawer::Clear(kBlack);
+    const Vec2 scale = Vec2(smallSize) / Vec2(size);
+    for (size_t index = 0; index < cameras.size(); ++index) {
+        const CameraStep& step = cameras[index];
+        const Rect pixels = Rect::FromMinMax(step.pixels.Min() * scale, step.pixels.Max() * scale);
+        views.Draw(*small, {step.view, contents[index], lighting, pixels, &step.sunView, step.sky, step.clearColor});
+    }
+    small->Finish();
+    target.Fill(*small);
 }
 
 void FrameRenderer::Parts::DrawOverlays(Vec2 size, bool behind) {

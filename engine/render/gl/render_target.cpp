@@ -80,6 +80,14 @@ void RenderTarget::Finish() {
     if (_sampled) Copy(_samples, _sheets[_current].framebuffer);
 }
 
+void RenderTarget::Fill(const RenderTarget& other) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.Current());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Current());
+    glBlitFramebuffer(0, 0, other._size.x, other._size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, Current());
+}
+
 void RenderTarget::Show() const {
     Copy(_sheets[_current].framebuffer, 0);
 }

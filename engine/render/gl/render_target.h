@@ -31,6 +31,8 @@ public:
     void Restore();
     /// Ends the picture.
     void Finish();
+    /// Fills the picture being drawn with the finished picture of `other`, scaled to fit, and binds it again.
+    void Fill(const RenderTarget& other);
     /// Copies the finished picture to the context's own surface.
     void Show() const;
     Bitmap Read() const;
@@ -43,6 +45,7 @@ private:
 
     void Allocate(Vec2i size);
     void Copy(GLuint from, GLuint to) const;
+    GLuint Current() const { return _sheets[_current].framebuffer; }
 
     bool _sampled;
     Vec2i _size;

@@ -29,9 +29,12 @@ std::string Spread(std::vector<double>& times) {
 }
 
 /// S seconds in which every frame is also drawn and read back, as a window would show it. Prints the wall-clock time
-/// of those frames, drawing included, and the processor time that all threads spent on them.
+/// of those frames, drawing included, and the processor time that all threads spent on them, leaving out the first.
 Step ReadDraw(Arguments& arguments) {
     return [seconds = arguments.Seconds()](Playthrough& play) {
+        // The first picture makes what the rest reuse.
+        play.RunFrame();
+        play.Capture();
         std::vector<double> wall;
         std::vector<double> processor;
         for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
