@@ -45,10 +45,11 @@ struct FrameRenderer::Parts {
     void HoldBehindDimming(Vec2i size);
     void DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan);
     void DrawCamera(size_t index);
-    /// All the cameras, at a lower resolution, scaled up into the picture.
-    void DrawCamerasSmall(Vec2i size);
-    /// The overlays behind the dimming, or those in front of it; with no dimming, all are in front.
-    void DrawOverlays(Vec2 size, bool behind);
+    /// All that lies behind the dimming and the dimming itself, at a lower resolution, scaled up into the picture.
+    void DrawBehindSmall(Vec2i size);
+    /// The overlays behind the dimming, or those in front of it; with no dimming, all are in front. Into `pixels`
+    /// of the framebuffer, the whole picture by default.
+    void DrawOverlays(Vec2 size, bool behind, std::optional<Vec2> pixels = std::nullopt);
     std::span<const DrawCommand> OverlayCommands(size_t overlay, bool behind);
     /// The step that ends with the dimming.
     size_t BehindStep() const { return cameras.size(); }
@@ -85,7 +86,7 @@ FrameRenderer::FrameRenderer() : _parts(std::make_unique<Parts>()) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
-void FrameRenderer::Draw(Vec2i size) {
+bool FrameRenderer::Draw(Vec2i size) {
     size = glm::max(size, 1);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -95,11 +96,18 @@ void FrameRenderer::Draw(Vec2i size) {
     const auto prints = _parts->Prepare(size);
     try {
         const auto keepAt = _parts->dimming ? std::optional(_parts->BehindStep()) : std::nullopt;
-        _parts->DrawSteps(size, _parts->repeated.Next(prints, _parts->target.CanKeep(), keepAt));
+        const RepeatedSteps::Plan plan = _parts->repeated.Next(prints, _parts->target.CanKeep(), keepAt);
+        _parts->DrawSteps(size, plan);
+        if (plan.unchanged) return false;
     } catch (...) {
         _parts->repeated.Forget();
         throw;
     }
+    Show();
+    return true;
+}
+
+void FrameRenderer::Show() const {
     _parts->target.Show();
 }
 
@@ -193,16 +201,17 @@ void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan
         keptStatistics = statistics;
     };
     if (dimming && first == 0) {
-        DrawCamerasSmall(size);
+        DrawBehindSmall(size);
+        keepIfPlanned(BehindStep());
     } else {
         for (size_t index = first; index < cameras.size(); ++index) {
             DrawCamera(index);
             keepIfPlanned(index);
         }
-    }
-    if (dimming && first <= BehindStep()) {
-        DrawOverlays(size, true);
-        keepIfPlanned(BehindStep());
+        if (dimming && first <= BehindStep()) {
+            DrawOverlays(size, true);
+            keepIfPlanned(BehindStep());
+        }
     }
     DrawOverlays(size, false);
     target.Finish();
@@ -213,7 +222,7 @@ void FrameRenderer::Parts::DrawCamera(size_t index) {
     views.Draw(target, {step.view, contents[index], lighting, step.pixels, &step.sunView, step.sky, step.clearColor});
 }
 
-void FrameRenderer::Parts::DrawCamerasSmall(Vec2i size) {
+void FrameRenderer::Parts::DrawBehindSmall(Vec2i size) {
     const Vec2i smallSize = glm::max(size / kBehindDimmingShrink, 1);
     if (!small) small.emplace(AntiAliasing::Filter);
     small->Begin(smallSize);
@@ -225,12 +234,13 @@ void FrameRenderer::Parts::DrawCamerasSmall(Vec2i size) {
         const Rect pixels = Rect::FromMinMax(step.pixels.Min() * scale, step.pixels.Max() * scale);
         views.Draw(*small, {step.view, contents[index], lighting, pixels, &step.sunView, step.sky, step.clearColor});
     }
+    DrawOverlays(size, true, smallSize);
     small->Finish();
     target.Fill(*small);
 }
 
-void FrameRenderer::Parts::DrawOverlays(Vec2 size, bool behind) {
-    ViewDrawer::Confine(Rect::FromMinMax({}, size));
+void FrameRenderer::Parts::DrawOverlays(Vec2 size, bool behind, std::optional<Vec2> pixels) {
+    ViewDrawer::Confine(Rect::FromMinMax({}, pixels.value_or(size)));
     const Mat4 toClip = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1e5f, 1e5f);
     for (size_t overlay = 0; overlay < queue.Overlays().size(); ++overlay)
         lists.Draw(*queue.Overlays()[overlay].list, OverlayCommands(overlay, behind), toClip, false);
