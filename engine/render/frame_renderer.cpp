@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/icon_painter.h"
 #include "engine/render/lights.h"
+#include "engine/render/view/changed_area.h"
 #include "engine/render/view/dimming.h"
 #include "engine/render/view/fingerprint.h"
 #include "engine/render/view/repeated_steps.h"
@@ -48,8 +49,11 @@ struct FrameRenderer::Parts {
     /// All that lies behind the dimming and the dimming itself, at a lower resolution, scaled up into the picture.
     void DrawBehindSmall(Vec2i size);
     /// The overlays behind the dimming, or those in front of it; with no dimming, all are in front. Into `pixels`
-    /// of the framebuffer, the whole picture by default.
-    void DrawOverlays(Vec2 size, bool behind, std::optional<Vec2> pixels = std::nullopt);
+    /// of the framebuffer, the whole picture by default, and only within `only`, when given.
+    void DrawOverlays(Vec2 size, bool behind, std::optional<Vec2> pixels = std::nullopt,
+                      const std::optional<Rect>& only = std::nullopt);
+    /// Where this picture can differ from the last, when only the overlays in front of the dimming have changed.
+    std::optional<Rect> ChangedInFront(const RepeatedSteps::Plan& plan) const;
     std::span<const DrawCommand> OverlayCommands(size_t overlay, bool behind);
     /// The step that ends with the dimming.
     size_t BehindStep() const { return cameras.size(); }
@@ -76,6 +80,11 @@ struct FrameRenderer::Parts {
     std::optional<Dimming> dimming;
     /// The commands of the dimming's overlay, split at the end of the dimming.
     std::vector<DrawCommand> splitCommands;
+    /// The pieces in front of the dimming, in this picture and the last one drawn, with the print of what lay
+    /// behind it then.
+    std::vector<DrawnPiece> front;
+    std::vector<DrawnPiece> lastFront;
+    std::optional<uint64_t> lastBehind;
     /// The prints of the steps up to the dimming as they were last drawn, and when, at what size.
     std::vector<uint64_t> heldPrints;
     double heldSince = 0;
@@ -161,6 +170,11 @@ std::span<const uint64_t> FrameRenderer::Parts::Prepare(Vec2i size) {
         HoldBehindDimming(size);
         print = {};
         print.Add(prints.back());
+        front.clear();
+        for (size_t overlay = 0; overlay < queue.Overlays().size(); ++overlay) {
+            for (const DrawCommand& command : OverlayCommands(overlay, false))
+                AddPieces(*queue.Overlays()[overlay].list, command, front);
+        }
     }
     for (size_t overlay = 0; overlay < queue.Overlays().size(); ++overlay)
         print.Add(*queue.Overlays()[overlay].list, OverlayCommands(overlay, false));
@@ -185,8 +199,16 @@ void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan
     // The statistics stay those of the picture that is shown.
     if (plan.unchanged) return;
     target.Begin(size);
+    const std::optional<Rect> changed = ChangedInFront(plan);
+    lastBehind = dimming ? std::optional(prints[BehindStep()]) : std::nullopt;
+    std::swap(lastFront, front);
     size_t first = 0;
-    if (plan.restore) {
+    if (changed) {
+        // The last picture stands outside the pixels that have changed.
+        target.Restore(changed);
+        statistics = keptStatistics;
+        first = BehindStep() + 1;
+    } else if (plan.restore) {
         target.Restore();
         statistics = keptStatistics;
         first = *plan.restore + 1;
@@ -213,8 +235,13 @@ void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan
             keepIfPlanned(BehindStep());
         }
     }
-    DrawOverlays(size, false);
+    DrawOverlays(size, false, std::nullopt, changed);
     target.Finish();
+}
+
+std::optional<Rect> FrameRenderer::Parts::ChangedInFront(const RepeatedSteps::Plan& plan) const {
+    if (!dimming || plan.restore != BehindStep() || lastBehind != prints[BehindStep()]) return std::nullopt;
+    return ChangedArea(lastFront, front);
 }
 
 void FrameRenderer::Parts::DrawCamera(size_t index) {
@@ -239,8 +266,14 @@ void FrameRenderer::Parts::DrawBehindSmall(Vec2i size) {
     target.Fill(*small);
 }
 
-void FrameRenderer::Parts::DrawOverlays(Vec2 size, bool behind, std::optional<Vec2> pixels) {
+void FrameRenderer::Parts::DrawOverlays(Vec2 size, bool behind, std::optional<Vec2> pixels,
+                                        const std::optional<Rect>& only) {
     ViewDrawer::Confine(Rect::FromMinMax({}, pixels.value_or(size)));
+    if (only) {
+        const Vec2i low = glm::max(Vec2i(glm::floor(only->Min())), 0);
+        const Vec2i high = glm::max(Vec2i(glm::ceil(only->Max())), low);
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
     const Mat4 toClip = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1e5f, 1e5f);
     for (size_t overlay = 0; overlay < queue.Overlays().size(); ++overlay)
         lists.Draw(*queue.Overlays()[overlay].list, OverlayCommands(overlay, behind), toClip, false);

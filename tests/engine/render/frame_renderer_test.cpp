@@ -168,10 +168,12 @@ TEST_F(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     DrawList menu;
     float dimming = 0.8f;
     Color badge = kRed;
+    Rect badgeAt{0, 0, 20, 20};
     DrawQueue::Collecting().Subscribe(this, [&](DrawQueue& queue) {
         menu.Clear();
         menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, dimming}});
-        menu.AddRect({}, {0, 0, 20, 20}, {.color = badge});
+        menu.AddRect({.style = DrawStyle::RoundedRect}, badgeAt, {.color = badge, .edge = 6});
+        menu.AddRect({.style = DrawStyle::RoundedRect}, {100, 100, 30, 30}, {.color = kWhite, .edge = 6});
         queue.AddOverlay(menu, 0);
     });
     const auto ballSeen = [&] { return SeenAt({0, 0, 0}).r > SeenAt({0, 0, 0}).b; };
@@ -183,11 +185,18 @@ TEST_F(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     Draw();
     ASSERT_TRUE(ballSeen());
 
+    // In front only the badge changes, and where it was and is drawn again comes out as if all were.
+    for (const Rect spot : {Rect{0, 0, 20, 20}, Rect{30.5f, 40, 20, 20}, Rect{170, 300, 30, 30}}) {
+        badge = badge == kRed ? kBlue : kRed;
+        badgeAt = spot;
+        Draw();
+        EXPECT_TRUE(drawnAnew()) << spot.x;
+    }
     At("ball").SetPosition({0, 5, 0});
-    badge = kBlue;
+    badgeAt = {0, 0, 20, 20};
     Draw();
     EXPECT_TRUE(ballSeen()) << "behind the dimming, the ball stands as it was";
-    EXPECT_TRUE(Looks(picture.Pixel(10, 10), kBlue)) << "in front, the badge is drawn anew";
+    EXPECT_TRUE(Looks(picture.Pixel(10, 10), badge)) << "in front, the badge is drawn anew";
 
     RunSeconds(0.2f);
     Draw();
