@@ -185,7 +185,8 @@ std::span<const uint64_t> FrameRenderer::Parts::Prepare(Vec2i size) {
 void FrameRenderer::Parts::HoldBehindDimming(Vec2i size) {
     const auto behind = std::span(prints).first(BehindStep() + 1);
     const double now = Time::UnscaledNow();
-    const bool due = now - heldSince >= kBehindDimmingSeconds || now < heldSince;
+    // A little early rather than a frame late, as frames come at uneven times.
+    const bool due = now - heldSince >= kBehindDimmingSeconds - 0.002 || now < heldSince;
     if (!due && heldSize == size && heldPrints.size() == behind.size()) {
         std::ranges::copy(heldPrints, behind.begin());
         return;
