@@ -11,12 +11,15 @@
 #include "engine/base/log.h"
 #include "engine/base/math/scalar.h"
 #include "engine/base/run_scoped.h"
+#include "engine/base/text/json_text.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/application.h"
 #include "engine/scene/frame_stages.h"
 
 namespace engine {
 namespace {
 
+/// Of what is read, and of what is written, so that whatever is written reads back.
 constexpr size_t kMaxFileBytes = 1 << 20;
 
 using Number = std::variant<int, float>;
@@ -31,17 +34,19 @@ Number ReadNumber(const std::string& key, const nlohmann::json& json) {
 }
 
 Numbers Parse(const std::string& text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) throw Failure("it holds no JSON object");
+    const nlohmann::json json = ParseJsonObject(text);
     Numbers numbers;
     for (const auto& [key, value] : json.items()) numbers[key] = ReadNumber(key, value);
     return numbers;
 }
 
+/// On one line: indenting would make a file that was read too long to be written back.
 std::string Print(const Numbers& numbers) {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& entry : numbers) std::visit([&](auto value) { json[entry.first] = value; }, entry.second);
-    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string text = json.dump() + "\n";
+    if (text.size() > kMaxFileBytes) throw FileFailure("they would be over {} bytes, more than is read", kMaxFileBytes);
+    return text;
 }
 
 class PreferenceFile : public Trackable {
@@ -49,18 +54,21 @@ public:
     PreferenceFile() : _path(Application::DataPath() / "preferences.json") {
         FrameStages::On(FrameStage::Services).Subscribe(this, &PreferenceFile::SaveOnce);
         try {
-            if (std::error_code ignored; std::filesystem::exists(_path, ignored)) {
-                _numbers = Parse(ReadWholeFile(_path, kMaxFileBytes));
-            }
+            if (AnythingAt(_path)) _numbers = Parse(ReadWholeFile(_path, kMaxFileBytes));
         } catch (const Failure& failure) {
             // Not logged here: a listener of the log may ask for a preference, and would begin to read the file again.
-            _complaint = fmt::format("The preferences in {} are ignored: {}", _path.string(), failure.what());
+            _complaint = failure.what();
+            _isDamaged = true;
         }
     }
     ~PreferenceFile() override { SaveOnce(); }
 
+    /// A damaged file is kept aside once the file is made, and then reported.
     void Complain() {
-        if (!_complaint.empty()) Log::Error(std::exchange(_complaint, ""));
+        if (_complaint.empty()) return;
+        const std::string complaint = std::exchange(_complaint, "");
+        Log::Error("The preferences in {} are damaged and take their defaults: {}. {}", _path.string(), complaint,
+                   DataFolder::SetAside(_path));
     }
 
     const Numbers& Values() const { return _numbers; }
@@ -71,7 +79,11 @@ public:
 
     bool Save() {
         _wantsSave = false;
+        if (!DataFolder::IsOurs()) return false;
         try {
+            // A damaged file that could not be kept aside is not written over.
+            if (_isDamaged && AnythingAt(_path)) SetFileAside(_path);
+            _isDamaged = false;
             if (_isUnsaved) WriteFileAtomically(_path, Print(_numbers));
             _isUnsaved = false;
         } catch (const FileFailure& failure) {
@@ -89,6 +101,7 @@ private:
     std::filesystem::path _path;
     Numbers _numbers;
     std::string _complaint;
+    bool _isDamaged = false;
     bool _isUnsaved = false;
     bool _wantsSave = false;
 };
@@ -108,6 +121,7 @@ T Get(std::string_view key, T fallback) {
 }
 
 void Set(std::string_view key, Number value) {
+    if (!IsJsonText(key)) throw ArgumentFailure("A preference's key must be UTF-8, and \"{}\" is not", key);
     const Numbers& numbers = File().Values();
     const auto found = numbers.find(key);
     if (found == numbers.end() || found->second != value) File().Edit()[std::string(key)] = value;

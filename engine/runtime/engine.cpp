@@ -4,6 +4,7 @@
 #include "engine/content/assets.h"
 #include "engine/content/content_files.h"
 #include "engine/content/scene_loader.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/application.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/frame_stages.h"
@@ -58,6 +59,8 @@ void Engine::ReadProjectFile() {
 }
 
 bool Engine::Start() {
+    // Claimed first, so that a copy that finds the folder in use says so before anything is read from it.
+    DataFolder::IsOurs();
     for (const std::string& path : ContentFiles::Current().List(kSettingsFolder)) Guarded([&] { Assets::Load(path); });
     StartupHook::RunAll(LoadPhase::AfterCodeLoad);
     StartupHook::RunAll(LoadPhase::BeforeFirstScene);

@@ -1,5 +1,7 @@
 #include "framework/saving/save_system.h"
 
+#include "engine/base/files.h"
+#include "engine/platform/data_folder.h"
 #include "framework/core/services/persistent_object.h"
 
 namespace framework {
@@ -22,7 +24,7 @@ void SaveSystem::Describe(TypeBuilder<SaveSystem>& type) {
     type.Field("_saveTriggers", &SaveSystem::_saveTriggers);
     type.Field("_saves", &SaveSystem::_saves);
     type.Field("_serializationBinder", &SaveSystem::_serializationBinder);
-    type.Method("SaveAll", &SaveSystem::SaveAllReportingFailure);
+    type.Method("SaveAll", &SaveSystem::SaveAll);
 }
 
 void SaveSystem::Init() {
@@ -31,16 +33,30 @@ void SaveSystem::Init() {
     Container().Register(*this);
     if (_serializationBinder) Core::SetSerializationBinder(_serializationBinder->Binder());
     for (const Ref<SaveableBase>& save : _saves) save->Register(*this);
+    ClaimFolder();
     LoadAll();
 
     _autoSaver = CreatePersistentObject("autosaver").AddComponent<framework::AutoSaver>();
     _autoSaver->Initialize(_autosavingSettings);
-    _autoSaver->onBeforeAutoSave.Subscribe(this, &SaveSystem::SaveAllReportingFailure);
-    for (Event<>& trigger : _saveTriggers) trigger.Invoked().Subscribe(this, &SaveSystem::SaveAllReportingFailure);
+    _autoSaver->onBeforeAutoSave.Subscribe(this, &SaveSystem::SaveAll);
+    for (Event<>& trigger : _saveTriggers) trigger.Invoked().Subscribe(this, &SaveSystem::SaveAll);
 }
 
 void SaveSystem::Destory() {
-    for (Event<>& trigger : _saveTriggers) trigger.Invoked().Unsubscribe(this, &SaveSystem::SaveAllReportingFailure);
+    for (Event<>& trigger : _saveTriggers) trigger.Invoked().Unsubscribe(this, &SaveSystem::SaveAll);
+}
+
+void SaveSystem::ClaimFolder() {
+    if (!_enabled) return;
+    if (!DataFolder::IsOurs()) {
+        _inUseNotice = std::make_unique<InUseNotice>();
+        return;
+    }
+    for (const SaveableBase* save : GetTopLevelSaves()) RemoveDrafts(GetFilePath(save->ID()));
+}
+
+bool SaveSystem::MayWrite() const {
+    return _enabled && DataFolder::IsOurs();
 }
 
 bool SaveSystem::AddSavedItem(SaveableBase& save) {
@@ -64,30 +80,33 @@ std::vector<SaveableBase*> SaveSystem::GetTopLevelSaves() const {
 void SaveSystem::LoadAll() {
     if (!_enabled) return;
     std::string text = "Next Saves is loaded: \n";
-    for (SaveableBase* save : GetTopLevelSaves())
-        text += fmt::format("{}{}\n", save->ID(), save->Load() ? "" : kDefaultsMark);
+    for (SaveableBase* save : GetTopLevelSaves()) {
+        // What fails in one save, beyond its own file, is logged by `Guarded` and stops none of the others.
+        bool loaded = false;
+        Guarded([&] { loaded = save->Load(); });
+        text += fmt::format("{}{}\n", save->ID(), loaded ? "" : kDefaultsMark);
+    }
     LogEvent(text);
 }
 
-void SaveSystem::SaveAll() {
-    if (!_enabled) return;
-    onBeforeSave->Raise();
+bool SaveSystem::SaveAll() {
+    if (!MayWrite()) return false;
+    Guarded([] { onBeforeSave->Raise(); });
+    // Each save is tried, whatever became of the ones before it, so that one bad file costs no other.
     std::string text = "Next Saves is saved: \n";
+    bool savedAll = true;
     for (SaveableBase* save : GetTopLevelSaves()) {
         if (WasRefused(*save)) continue;
-        save->Save();
-        text += save->ID() + '\n';
+        try {
+            save->Save();
+            text += save->ID() + '\n';
+        } catch (const std::exception& failure) {
+            savedAll = false;
+            Core::Log(fmt::format("The save {} could not be written. {}", save->ID(), failure.what()), LogType::Error);
+        }
     }
     LogEvent(text);
-}
-
-void SaveSystem::SaveAllReportingFailure() {
-    // A full disk must not stop whatever set the save off, such as the completion of a level.
-    try {
-        SaveAll();
-    } catch (const std::exception& failure) {
-        Core::Log(fmt::format("The game could not be saved. {}", failure.what()), LogType::Error);
-    }
+    return savedAll;
 }
 
 void SaveSystem::Load(SaveableBase& save) {
@@ -97,7 +116,7 @@ void SaveSystem::Load(SaveableBase& save) {
 }
 
 void SaveSystem::Save(SaveableBase& save) {
-    if (!_enabled || WasRefused(save)) return;
+    if (!MayWrite() || WasRefused(save)) return;
     save.Save();
     LogEvent(save.ID() + " Saved\n");
 }

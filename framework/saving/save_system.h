@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,11 +12,13 @@
 #include "framework/saving/kinds/static_container.h"
 #include "framework/saving/service/auto_saver.h"
 #include "framework/saving/service/directory_settings.h"
+#include "framework/saving/service/in_use_notice.h"
 
 namespace framework {
 
 /// The save service: it registers the saves, reads each from its file at start, and writes them all when the autosaver
 /// or a trigger says so. A file is replaced whole or not at all, and one that cannot be read is set aside, never lost.
+/// Only the copy of the game that holds the data folder writes; another one loads, plays and keeps nothing.
 class SaveSystem : public SubSystem {
 public:
     using Core = SaveCore;
@@ -35,8 +38,9 @@ public:
     void Init() override;
     void Destory() override;
 
-    /// A failed write is a `FileFailure`; the saves after it are not written.
-    void SaveAll();
+    /// Writes every save. One that cannot be written is an error line that names its file, and the others are still
+    /// written. False when one failed, or this copy does not write.
+    bool SaveAll();
     void LoadAll();
     void Save(SaveableBase& save);
     void Load(SaveableBase& save);
@@ -80,16 +84,21 @@ public:
     void DeleteSubFolder(int id);
     /// Clamps the id, and loads every save from there.
     void ChangeSubFolder(int id);
-    /// Adds a sub-folder with the files of `id`; false when that has no folder yet.
+    /// Adds a sub-folder with the files of `id`; false when that has no folder yet, or this copy does not write.
     bool CopySubFolder(int id);
 
-    /// Saves in memory keep their values.
+    /// Saves in memory keep their values. A copy that does not write deletes nothing.
     void DeleteSavesAt(const std::string& path) const;
     void DeleteCurrentSave() const { DeleteSavesAt(CurrentSavePath()); }
     void DeleteAllSaves() const { DeleteSavesAt(RootSavePath()); }
 
+    /// False while switched off, or in a copy of the game that found the data folder in use.
+    bool MayWrite() const;
+
 private:
-    void SaveAllReportingFailure();
+    /// Takes the data folder for this copy and clears what stopped writes left there, or puts up the notice that
+    /// nothing is saved.
+    void ClaimFolder();
     void LogEvent(std::string_view text) const;
 
     static inline RunScoped<Ref<StaticContainer>> _container;
@@ -108,6 +117,7 @@ private:
     Ref<framework::AutoSaver> _autoSaver;
     /// Unreadable files that could not be moved yet, and so must not be written over.
     std::set<std::string> _notYetSetAside;
+    std::unique_ptr<InUseNotice> _inUseNotice;
 };
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/base/files.h"
+#include "engine/platform/data_folder.h"
 #include "framework/saving/save_system.h"
 
 namespace framework {
@@ -10,37 +11,35 @@ namespace fs = std::filesystem;
 
 constexpr size_t kMaxSaveBytes = 16 << 20;
 
-/// A file whose state cannot even be asked for may well exist, and counts as there.
-bool MayExist(const fs::path& path) {
-    std::error_code error;
-    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
-}
-
-/// Renames the file to the first free name of "x.unreadable", "x.unreadable.2" and so on, and returns that.
-std::string MoveAside(const std::string& path) {
-    std::string kept = path + ".unreadable";
-    std::error_code error;
-    for (int number = 2; fs::exists(kept, error); ++number) kept = fmt::format("{}.unreadable.{}", path, number);
-    fs::rename(path, kept, error);
-    if (error) throw FileFailure("Could not keep the unreadable file {} under another name: {}", path, error.message());
-    return kept;
+/// Bytes that the reader would refuse must not replace a file that it reads.
+void RequireReadable(std::string_view bytes, SaveCore::SerializationType type, const std::string& path) {
+    if (bytes.size() > kMaxSaveBytes) {
+        throw FileFailure("Could not write {}: it would be over {} bytes, more than is read back", path, kMaxSaveBytes);
+    }
+    try {
+        SaveCore::Deserialize(type, bytes);
+    } catch (const std::exception& failure) {
+        throw FileFailure("Could not write {}: it would not read back. {}", path, failure.what());
+    }
 }
 
 }  // namespace
 
 bool SaveSystem::SaveExists(std::string_view key) const {
-    return _enabled && MayExist(GetFilePath(key));
+    return _enabled && AnythingAt(GetFilePath(key));
 }
 
 void SaveSystem::SaveFile(const SaveValue& root, std::string_view key) {
-    if (!_enabled) return;
+    if (!MayWrite()) return;
     if (!ContainsSave(key)) {
         Core::Log(fmt::format("Save with key {} is saved explicitly, and not contained in SaveSystem Saves list", key));
     }
     const std::string path = GetFilePath(key);
-    if (_notYetSetAside.contains(path) && MayExist(path)) MoveAside(path);
+    const std::string bytes = Core::Serialize(_directorySettings.serializationType, root);
+    RequireReadable(bytes, _directorySettings.serializationType, path);
+    if (_notYetSetAside.contains(path) && AnythingAt(path)) SetFileAside(path);
     _notYetSetAside.erase(path);
-    WriteFileAtomically(path, Core::Serialize(_directorySettings.serializationType, root));
+    WriteFileAtomically(path, bytes);
 }
 
 SaveValue SaveSystem::LoadFile(std::string_view key) const {
@@ -50,13 +49,8 @@ SaveValue SaveSystem::LoadFile(std::string_view key) const {
 
 void SaveSystem::SetAside(std::string_view key, std::string_view reason) {
     const std::string path = GetFilePath(key);
-    std::string outcome;
-    try {
-        outcome = "The file is kept as " + MoveAside(path);
-    } catch (const FileFailure& failure) {
-        _notYetSetAside.insert(path);
-        outcome = failure.what();
-    }
+    const std::string outcome = DataFolder::SetAside(path);
+    if (MayWrite() && AnythingAt(path)) _notYetSetAside.insert(path);
     Core::Log(fmt::format("The save {} cannot be read and takes its defaults: {}. {}", key, reason, outcome),
               LogType::Error);
 }
@@ -94,7 +88,7 @@ void SaveSystem::ChangeSubFolder(int id) {
 bool SaveSystem::CopySubFolder(int id) {
     const std::string source = GetSubFolderPath(id);
     AddSubFolder();
-    if (!Core::FolderExists(source)) return false;
+    if (!Core::FolderExists(source) || !DataFolder::IsOurs()) return false;
     const std::string copy = GetSubFolderPath(_subFolders.back().Name());
     Core::CreateFolder(copy);
     Core::CopyFolderWithFiles(source, copy);
@@ -102,7 +96,7 @@ bool SaveSystem::CopySubFolder(int id) {
 }
 
 void SaveSystem::DeleteSavesAt(const std::string& path) const {
-    if (!Core::FolderExists(path)) return;
+    if (!Core::FolderExists(path) || !DataFolder::IsOurs()) return;
     std::error_code error;
     std::vector<std::string> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path, error)) {

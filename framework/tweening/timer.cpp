@@ -26,7 +26,9 @@ void Timer::Start(float duration, TimerEndCallback onEnd, TimerTickCallback onTi
                   bool ignoreTimescale) {
     Timer& timer = *sPool->free.Get();
     timer._isPooled = true;
-    timer.Init(duration, updateType, std::move(onEnd), std::move(onTick), ignoreTimescale).Start();
+    // A full engine refuses the run, and then no end would ever hand the timer back.
+    if (!timer.Init(duration, updateType, std::move(onEnd), std::move(onTick), ignoreTimescale).Start())
+        sPool->free.Release(&timer);
 }
 
 Timer& Timer::operator=(const Timer& other) {
@@ -56,12 +58,14 @@ void Timer::SetDuration(float duration) {
 
 bool Timer::Start() {
     if (IsRunning()) return false;
-    _tweenHandle = Tween::Create(_duration)
-                       .SetIgnoreTimescale(_ignoreTimescale)
-                       .AddOnUpdate(this, &Timer::OnTweenUpdated)
-                       .AddOnComplete(this, &Timer::OnTweenCompleted);
-    _tweenHandle.Push(_updateType);
-    return true;
+    const TweenHandle run = Tween::Create(_duration)
+                                .SetIgnoreTimescale(_ignoreTimescale)
+                                .AddOnUpdate(this, &Timer::OnTweenUpdated)
+                                .AddOnComplete(this, &Timer::OnTweenCompleted);
+    _tweenHandle = run;
+    run.Push(_updateType);
+    // A full engine drops the tween, which then has no owner left.
+    return run.IsAlive();
 }
 
 bool Timer::Stop() {

@@ -36,7 +36,8 @@ public:
     /// A failure while the timer runs.
     void SetDuration(float duration);
 
-    /// False when it is already running. The first tick, with 0, comes inside the call.
+    /// False when it is already running, or when its engine is full and it does not run. The first tick, with 0, comes
+    /// inside the call.
     bool Start();
     /// Without the end callback. False when it was not running.
     bool Stop();

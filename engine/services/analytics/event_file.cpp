@@ -1,11 +1,12 @@
 #include "engine/services/analytics/event_file.h"
 
 #include <ctime>
-#include <fstream>
 
 #include <fmt/chrono.h>
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/platform/data_folder.h"
 
 namespace engine {
 namespace {
@@ -20,8 +21,10 @@ std::string MakeLine(const std::string& event, const EventParameters& parameters
 }  // namespace
 
 void EventFile::Open() {
+    const bool writes = DataFolder::IsOurs();
     const std::scoped_lock lock(_mutex);
     _open = true;
+    _writes = writes;
 }
 
 bool EventFile::IsOpen() const {
@@ -37,7 +40,7 @@ void EventFile::SetEcho(bool echo) {
 void EventFile::Append(const std::string& event, const EventParameters& parameters) {
     std::unique_lock lock(_mutex);
     if (!_open) return;
-    const bool complain = !Write(MakeLine(event, parameters)) && !std::exchange(_hasComplained, true);
+    const bool complain = _writes && !Write(MakeLine(event, parameters)) && !std::exchange(_hasComplained, true);
     const bool echo = _echo;
     // A listener of the log may send an event of its own.
     lock.unlock();
@@ -46,17 +49,22 @@ void EventFile::Append(const std::string& event, const EventParameters& paramete
 }
 
 bool EventFile::Write(const std::string& line) const {
+    namespace fs = std::filesystem;
     if (line.size() > _maxBytes) return false;
     std::error_code error;
-    const auto size = std::filesystem::file_size(_path, error);
-    if (error) {
-        std::filesystem::create_directories(_path.parent_path(), error);
-    } else if (size + line.size() > _maxBytes) {
-        std::filesystem::rename(_path, _path.string() + ".old", error);
+    const fs::file_type type = fs::symlink_status(_path, error).type();
+    if (type == fs::file_type::not_found) {
+        fs::create_directories(_path.parent_path(), error);
+    } else if (type == fs::file_type::regular && fs::file_size(_path, error) + line.size() > _maxBytes) {
+        fs::rename(_path, _path.string() + ".old", error);
     }
     if (error) return false;
-    std::ofstream file(_path, std::ios::app | std::ios::binary);
-    return bool(file << line << std::flush);
+    try {
+        AppendToFile(_path, line);
+        return true;
+    } catch (const FileFailure&) {
+        return false;
+    }
 }
 
 }  // namespace engine

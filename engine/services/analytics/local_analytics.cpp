@@ -1,10 +1,12 @@
 #include "engine/services/analytics/local_analytics.h"
 
+#include <optional>
 #include <random>
 
 #include "engine/base/files.h"
 #include "engine/base/guid.h"
 #include "engine/base/log.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/application.h"
 
 namespace engine {
@@ -19,6 +21,17 @@ std::string NewDeviceId() {
     std::random_device entropy;
     std::uniform_int_distribution<uint64_t> bits;
     return Guid{bits(entropy), bits(entropy)}.ToString();
+}
+
+/// The id of an earlier run, which a file of an id's size holds. Whatever else stands there is replaced.
+std::optional<std::string> KeptDeviceId(const std::filesystem::path& path, size_t size) {
+    try {
+        std::string kept = ReadWholeFile(path, size);
+        if (kept.size() == size) return kept;
+    } catch (const FileFailure&) {
+        // Replaced as well.
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -38,10 +51,9 @@ void LocalMetrics::SendBuffer() {
 std::string LocalAttribution::DeviceId() {
     const std::filesystem::path path = EventsFolder() / "device_id";
     std::string fresh = NewDeviceId();
+    if (std::optional<std::string> kept = KeptDeviceId(path, fresh.size())) return *kept;
     try {
-        std::error_code missing;
-        if (std::filesystem::file_size(path, missing) == fresh.size()) return ReadWholeFile(path);
-        WriteFileAtomically(path, fresh);
+        if (DataFolder::IsOurs()) WriteFileAtomically(path, fresh);
     } catch (const FileFailure& failure) {
         Log::Warning("The device id lasts for this run only: {}", failure.what());
     }

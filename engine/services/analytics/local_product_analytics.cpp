@@ -1,9 +1,9 @@
 #include "engine/services/analytics/local_product_analytics.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/text/json_text.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/application.h"
 #include "engine/services/adverts/mediation_service.h"
 #include "engine/types/enum_names.h"
@@ -14,8 +14,7 @@ namespace {
 constexpr size_t kMaxConfigBytes = 1 << 20;
 
 std::map<std::string, std::string> ParseConfig(const std::string& text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) throw Failure("it holds no JSON object");
+    const nlohmann::json json = ParseJsonObject(text);
     std::map<std::string, std::string> values;
     for (const auto& [key, value] : json.items()) {
         if (value.is_structured() || value.is_null()) throw Failure("\"{}\" is no text, number or flag", key);
@@ -30,11 +29,10 @@ void LocalProductAnalytics::FetchRemoteConfig() {
     const std::filesystem::path path = Application::DataPath() / "remote_config.json";
     _remoteValues.clear();
     try {
-        if (std::error_code ignored; std::filesystem::exists(path, ignored)) {
-            _remoteValues = ParseConfig(ReadWholeFile(path, kMaxConfigBytes));
-        }
+        if (AnythingAt(path)) _remoteValues = ParseConfig(ReadWholeFile(path, kMaxConfigBytes));
     } catch (const Failure& failure) {
-        Log::Error("The remote configuration in {} is ignored: {}", path.string(), failure.what());
+        Log::Error("The remote configuration in {} is damaged and ignored: {}. {}", path.string(), failure.what(),
+                   DataFolder::SetAside(path));
     }
     Guarded([this] { _remoteConfigUpdated.Raise(); });
 }

@@ -120,7 +120,18 @@ void DataModel::SetState(const std::vector<MemberSave>& records) {
         DataModelMember* member = _members[i].Get();
         if (!member || !member->SaveState()) continue;
         const MemberState* state = loaded.Find(member->GUID());
-        member->SetState(state ? *state : member->DefaultState());
+        SetMemberState(*member, state ? *state : member->DefaultState());
+    }
+}
+
+void DataModel::SetMemberState(DataModelMember& member, const MemberState& state) {
+    try {
+        member.SetState(state);
+    } catch (const std::exception&) {
+        // A record that does not fit leaves the member as it was. Once it has taken the record, what failed is one
+        // of its listeners: that is reported here, and the other members still load.
+        if (member.State() != state) throw;
+        Log::CurrentException();
     }
 }
 

@@ -68,7 +68,8 @@ public:
     /// One record for each saveable member, in order.
     std::vector<MemberSave> GetState() const;
     /// Sets each saveable member to its record, or without one to its default, notifying of what changes. A repeated
-    /// id fails before any member changes, and a record of the wrong type is a `CastFailure` at its member.
+    /// id fails before any member changes, and a record of the wrong type is a `CastFailure` at its member. A listener
+    /// that fails is logged, and does not stop the members after it.
     void SetState(const std::vector<MemberSave>& records);
     void SetDefaultState() { SetState({}); }
 
@@ -80,6 +81,7 @@ public:
 
 private:
     void AdoptMembers();
+    static void SetMemberState(DataModelMember& member, const MemberState& state);
 
     GUIDField _guid;
     std::vector<Ref<DataModelMember>> _members;

@@ -90,7 +90,7 @@ DamageResult DamagableCharacter::TakeDamage(const Damage& damage) {
 void DamagableCharacter::Die() {
     _dead = true;
     Ragdoll()->SetBalanceEnabled(false);
-    if (FixedJoint* hipsPin = Node().GetComponent<FixedJoint>()) Destroy(*hipsPin);
+    Ragdoll()->ReleaseHips();
     _bodyRenderer->SetSharedMaterials(_deadMaterials);
     Animations()->SetIsDead(true);
     Extenstions::Play(_deathHaptic);

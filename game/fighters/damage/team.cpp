@@ -57,7 +57,8 @@ void Team::ReportRepeatedMultipliers() {
     for (auto entry = _multipliers.begin(); entry != _multipliers.end(); ++entry) {
         if (std::ranges::find(_multipliers.begin(), entry, entry->TargetTeam, &DamageMultiplier::TargetTeam) == entry)
             continue;
-        Log::Error("Multiplier for team {} already registered", entry->TargetTeam->ToString());
+        Log::Error("Multiplier for team {} already registered",
+                   entry->TargetTeam ? entry->TargetTeam->ToString() : "none");
     }
 }
 

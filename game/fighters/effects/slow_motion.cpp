@@ -33,6 +33,8 @@ void SlowMotion::Start(const SlowmoConfig& config) {
             .AddOnUpdate([](float progress) { SetScaleUnlessPaused(_timescaleOverDuration->Evaluate(progress)); })
             .AddOnComplete([] { SetScaleUnlessPaused(1); });
     _currentSlowmoTween->Push();
+    // A full engine drops the run, which would leave the time as slow as the stopped one had made it.
+    if (!_currentSlowmoTween->IsAlive()) return SetScaleUnlessPaused(1);
     if (*_paused) _currentSlowmoTween->SetPauseIfAlive(true);
 }
 

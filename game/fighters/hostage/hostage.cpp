@@ -2,6 +2,7 @@
 
 #include "framework/core/delayed_call.h"
 #include "framework/tweening/modules/position_module.h"
+#include "framework/tweening/modules/scale_module.h"
 #include "game/fighters/hostage/hostage_animation_controller.h"
 #include "game/level_play/pieces/cage.h"
 #include "game/level_play/player/player.h"
@@ -19,6 +20,8 @@ void Hostage::Describe(TypeBuilder<Hostage>& type) {
     type.Field("_helpParticle", &Hostage::_helpParticle);
     type.Field("_runSpeed", &Hostage::_runSpeed);
     type.Field("_runEase", &Hostage::_runEase);
+    type.Field("_stopShort", &Hostage::_stopShort);
+    type.Field("_vanishDuration", &Hostage::_vanishDuration);
 }
 
 void Hostage::Init() {
@@ -53,15 +56,32 @@ void Hostage::RunToPlayer() {
     const SceneObject& player = Player::Instance().Value()->Node();
     const float side = player.PointToLocal(Node().Position()).x > 0 ? 0.5f : -0.5f;
     const Vec3 finalPoint = player.PointToWorld(kRight * side);
-    const float duration = glm::distance(Node().Position(), finalPoint) / _runSpeed;
+    const Vec3 stop = StopShortOf(finalPoint);
+    const float duration = glm::distance(Node().Position(), stop) / _runSpeed;
     // A tween without a duration would never end.
-    if (duration == 0) return Node().SetActive(false);
+    if (duration == 0) return Vanish();
 
     _movementTween = Tween::Create(duration)
-                         .AddModule(PositionModule::Get(Node(), finalPoint))
+                         .AddModule(PositionModule::Get(Node(), stop))
                          .SetEase(_runEase)
                          .AddOnUpdate(this, [this, finalPoint] { Node().LookAt(finalPoint); })
-                         .AddOnComplete(this, [this] { Node().SetActive(false); });
+                         .AddOnComplete(this, [this] { Vanish(); });
+    _movementTween.Push();
+}
+
+Vec3 Hostage::StopShortOf(const Vec3& point) const {
+    const Vec3 way = point - Node().Position();
+    const float length = glm::length(way);
+    if (length <= _stopShort) return Node().Position();
+    return point - way * (_stopShort / length);
+}
+
+void Hostage::Vanish() {
+    if (_vanishDuration <= 0) return Node().SetActive(false);
+    _movementTween =
+        Tween::Create(_vanishDuration).AddModule(ScaleModule::Get(Vec3(0), Node())).AddOnComplete(this, [this] {
+            Node().SetActive(false);
+        });
     _movementTween.Push();
 }
 

@@ -35,6 +35,10 @@ private:
     HostageAnimationController* AnimationController() const;
     void OnCageDestructed();
     void RunToPlayer();
+    /// Where a run towards `point` ends, `_stopShort` before it.
+    Vec3 StopShortOf(const Vec3& point) const;
+    /// Shrinks away and is gone.
+    void Vanish();
 
     /// Seconds between the cage's breaking and the run.
     float _happyDuration = 0.3f;
@@ -42,6 +46,10 @@ private:
     Optional<Ref<ParticleSystem>> _helpParticle;
     float _runSpeed = 0.5f;
     EaseAggregator _runEase;
+    /// How far before the player's side the run ends, so that the hostage never comes up against the eye.
+    float _stopShort = 0;
+    /// Seconds in which it shrinks away at the end of its run.
+    float _vanishDuration = 0;
 
     TweenHandle _movementTween;
     Ref<Cage> _cage;

@@ -94,14 +94,23 @@ void ActiveRagdoll::SetTargetRotation(const Quat& rotation) {
 void ActiveRagdoll::SetPhysicsEnabled(bool enabled) {
     if (std::exchange(_physicsEnabled, enabled) == enabled) return;
     for (Rigidbody* body : _physicsRig->Bodies()) body->SetKinematic(!enabled);
-    if (enabled) {
+    if (!enabled) {
+        Unpin();
+    } else if (!_hipsReleased) {
         _fixedHipsJoint = Node().AddComponent<FixedJoint>();
         _fixedHipsJoint->SetConnectedBody(_physicsRig->Hips().Body.Get());
-    } else if (_fixedHipsJoint) {
-        // At once, so that there are never two pins for a death to choose from.
-        DestroyNow(*_fixedHipsJoint);
     }
     RestoreReferencePose();
+}
+
+void ActiveRagdoll::ReleaseHips() {
+    _hipsReleased = true;
+    Unpin();
+}
+
+// At once, so that there are never two pins on the root.
+void ActiveRagdoll::Unpin() {
+    if (const Ref<FixedJoint> pin = std::exchange(_fixedHipsJoint, nullptr)) DestroyNow(*pin);
 }
 
 void ActiveRagdoll::SetAlignToAnimations(bool align) {

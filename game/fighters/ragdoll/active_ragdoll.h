@@ -26,9 +26,11 @@ public:
     const Quat& TargetRotation() const { return _targetRotation; }
     void SetTargetRotation(const Quat& rotation);
     /// While off, the bones are kinematic and copy the animation. Switching it on pins the character's root to the
-    /// hips.
+    /// hips, until `ReleaseHips`.
     bool PhysicsEnabled() const { return _physicsEnabled; }
     void SetPhysicsEnabled(bool enabled);
+    /// Lets the body drop free of the character's root for good, as at a death: a later switch of mode pins nothing.
+    void ReleaseHips();
     /// While off, the body is limp.
     bool AlignToAnimations() const { return _isActive; }
     void SetAlignToAnimations(bool align);
@@ -45,6 +47,7 @@ private:
     void IgnoreOwnColliders() const;
     void ScaleStrength(float scale);
     void RestoreReferencePose() const;
+    void Unpin();
 
     SolverSettings _solverSettings;
     PoolObjectReference<Animator> _animationRigPool;
@@ -69,6 +72,7 @@ private:
     bool _physicsEnabled = true;
     bool _balanceEnabled = true;
     bool _grounded = false;
+    bool _hipsReleased = false;
 };
 
 }  // namespace game

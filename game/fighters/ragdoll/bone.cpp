@@ -17,9 +17,13 @@ Bone::Bone(SceneObject& node, HumanoidBone boneType, std::vector<Ref<Collider>> 
 Bounds Bone::GetBounds() const {
     Bounds bounds{Node->Position(), Vec3(0)};
     for (const Ref<Collider>& collider : Colliders) {
-        if (collider) bounds.Encapsulate(collider->WorldBounds());
+        if (Carries(collider)) bounds.Encapsulate(collider->WorldBounds());
     }
     return bounds;
+}
+
+bool Bone::Carries(const Ref<Collider>& collider) const {
+    return collider && Node && collider->Node().IsWithin(*Node);
 }
 
 Bone Bone::WithChildColliders() const {

@@ -16,8 +16,11 @@ struct Bone {
     Bone(SceneObject& node, HumanoidBone boneType);
     Bone(SceneObject& node, HumanoidBone boneType, std::vector<Ref<Collider>> colliders);
 
-    /// Round the bone's origin and its colliders, in world space.
+    /// Round the bone's origin and the colliders that it carries, in world space.
     Bounds GetBounds() const;
+    /// Whether one of `Colliders` is still on the bone: what is worn on it may have come off since the record was
+    /// made.
+    bool Carries(const Ref<Collider>& collider) const;
     /// The same bone with the colliders of the objects below it too.
     Bone WithChildColliders() const;
 

@@ -18,7 +18,7 @@ IDamagable* BoneComponent::GetDamagable() {
 }
 
 DamagableCharacter* BoneComponent::GetDamagableCharacter() const {
-    return _breaked ? nullptr : _damagableCharacter.Get();
+    return _breaked || _leftRig ? nullptr : _damagableCharacter.Get();
 }
 
 Character* BoneComponent::GetBoneOwner() const {

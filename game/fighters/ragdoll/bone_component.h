@@ -30,7 +30,7 @@ public:
     /// The character that it belongs or belonged to.
     Ref<game::DamagableCharacter> DamagableCharacter() const { return _damagableCharacter; }
 
-    /// Both are null once it is `Breaked`.
+    /// Both are null once it has left the rig, on its own joint or on one above it.
     IDamagable* GetDamagable() override;
     game::DamagableCharacter* GetDamagableCharacter() const;
 
@@ -38,6 +38,9 @@ public:
     game::ConnectionConfig ConnectionConfig() const override { return {false, 0.25f, 0}; }
     void RegisterRope(Rope& rope, const Connection& connection, const ConnectedPoint& point) override;
     void UnregisterRope(Rope& rope, const Connection& connection, const ConnectedPoint& point) override;
+
+    /// Called by the rig as the bone leaves it.
+    void LeaveRig() { _leftRig = true; }
 
     void OnJointBroken(Joint& joint, float force) override;
     void OnContactStay(const Collision& collision) override { CollisionStay.Raise(*this, collision); }
@@ -51,6 +54,7 @@ public:
 private:
     game::Bone _bone;
     bool _breaked = false;
+    bool _leftRig = false;
     Ref<game::RigController> _rigController;
     Ref<game::DamagableCharacter> _damagableCharacter;
 };

@@ -114,7 +114,8 @@ PooledList<Collider*> RigController::Colliders() const {
     PooledList<Collider*> colliders;
     for (const Bone& bone : _bones) {
         for (const Ref<Collider>& collider : bone.Colliders) {
-            if (collider && std::ranges::count(colliders, collider.Get()) == 0) colliders.push_back(collider.Get());
+            if (bone.Carries(collider) && std::ranges::count(colliders, collider.Get()) == 0)
+                colliders.push_back(collider.Get());
         }
     }
     return colliders;
@@ -177,6 +178,7 @@ void RigController::OnCollisionExit(BoneComponent&, const Collision&) {
 
 void RigController::OnBoneBreaked(BoneComponent& component, float force) {
     if (!_activeBoneComponents.Remove(component)) return;
+    component.LeaveRig();
     component.BoneBreaked.UnsubscribeAll(this);
     component.CollisionStay.UnsubscribeAll(this);
     component.CollisionExit.UnsubscribeAll(this);

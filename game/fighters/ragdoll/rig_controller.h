@@ -43,7 +43,7 @@ public:
     /// An empty record when the rig has no hips.
     const Bone& Hips() const { return _hips; }
     PooledList<Rigidbody*> Bodies() const;
-    /// Each once.
+    /// Each once, and only while its bone carries it.
     PooledList<Collider*> Colliders() const;
     const OrderedSet<Ref<BoneComponent>>& ActiveBoneComponents() const { return _activeBoneComponents; }
     /// Null for a bone that the rig lacks or has lost. Good until the next bone breaks off.

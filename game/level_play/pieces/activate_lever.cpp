@@ -31,6 +31,10 @@ void ActivateLever::OnActorActivated() {
     if (_tutorial) _tutorial->Activate();
 }
 
+void ActivateLever::OnActorDeactivated() {
+    if (_tutorial) _tutorial->Deactivate();
+}
+
 void ActivateLever::RegisterRope(Rope&, const Connection& connection, const ConnectedPoint& point) {
     Extenstions::TrySpawnSmallMesh(point);
     if (_tutorial) _tutorial->Deactivate();

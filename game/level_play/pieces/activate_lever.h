@@ -23,6 +23,8 @@ public:
     game::ConnectionConfig ConnectionConfig() const override { return {false, 1, 0}; }
     void RegisterRope(Rope& rope, const Connection& connection, const ConnectedPoint& point) override;
     void OnActorActivated() override;
+    /// Once its section is cleared the lever has nothing left to do, so its hint goes.
+    void OnActorDeactivated() override;
 
     void OnStart() override;
     void OnDestroy() override { _tweenHandle.StopIfAlive(); }

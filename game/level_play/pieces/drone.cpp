@@ -38,6 +38,10 @@ void Drone::OnActorActivated() {
     if (_tutorial && !_flyingOff) _tutorial->Activate();
 }
 
+void Drone::OnActorDeactivated() {
+    if (_tutorial) _tutorial->Deactivate();
+}
+
 void Drone::RegisterRope(Rope&, const Connection& connection, const ConnectedPoint& point) {
     Extenstions::TrySpawnSmallMesh(point);
     if (_tutorial) _tutorial->Deactivate();

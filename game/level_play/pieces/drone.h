@@ -20,6 +20,8 @@ public:
     game::ConnectionConfig ConnectionConfig() const override { return _connectionConfig; }
     void RegisterRope(Rope& rope, const Connection& connection, const ConnectedPoint& point) override;
     void OnActorActivated() override;
+    /// A drone left over when its section is cleared has nothing to do, so its hint goes.
+    void OnActorDeactivated() override;
 
     void OnCreate() override;
     void OnFrame() override;

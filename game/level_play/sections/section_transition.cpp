@@ -3,6 +3,7 @@
 #include "engine/base/collections/pooled.h"
 #include "engine/scene/time.h"
 #include "game/level_play/player/player.h"
+#include "game/level_play/sections/jump_clearance.h"
 #include "game/level_play/sections/level_section.h"
 
 namespace game {
@@ -44,6 +45,7 @@ Routine SectionTransition::Transition(Ref<Player> player, bool immediate) {
     const Ref<SectionTransition> self = this;
     TransitionPath path = BuildPath(player->Node());
     player->OnTransitionStarted(path);
+    if (JumpClearance* clearance = Node().GetComponent<JumpClearance>()) clearance->Clear(path, EndRotation(path));
     if (immediate) {
         SetFinalTarget(*player, path);
         player->UpdateTranslation();

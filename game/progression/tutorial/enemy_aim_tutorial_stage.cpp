@@ -1,9 +1,9 @@
 #include "game/progression/tutorial/enemy_aim_tutorial_stage.h"
 
-#include "engine/ui/pointer/picking.h"
 #include "game/fighters/melee/enemy.h"
 #include "game/fighters/ragdoll/active_ragdoll.h"
 #include "game/level_play/sections/level_section.h"
+#include "game/progression/tutorial/aim_mark.h"
 
 namespace game {
 
@@ -28,10 +28,7 @@ void EnemyAimTutorialStage::OnEnable() {
 void EnemyAimTutorialStage::OnFrame() {
     const Bone* bone = _targetCharacter ? _targetCharacter->Ragdoll()->PhysicsRig().TryGetBone(_targetBone) : nullptr;
     if (!bone) return;
-    const Vec2 onScreen = _worldCameraRef->WorldToScreenPoint(bone->GetBounds().center);
-    SceneObject& mark = _aimImage->Node();
-    if (const std::optional<Vec2> point = UiPicking::ScreenToLocal(*mark.Parent(), onScreen, _uiCameraRef))
-        mark.SetLocalPosition({*point, 0});
+    PlaceAimMark(*_aimImage, *_worldCameraRef, _uiCameraRef, bone->GetBounds().center);
 }
 
 }  // namespace game

@@ -2,10 +2,16 @@
 
 #include <sstream>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/files.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/application.h"
+#include "engine/services/analytics/local_analytics.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -36,6 +42,39 @@ TEST_F(EventFiles, ThatCannotBeWrittenCostOneWarning) {
     file.Append("two");
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].type, LogType::Warning);
+}
+
+TEST_F(EventFiles, AnythingButAFileInTheirPlaceCostsOneWarningAndNeverWaits) {
+    namespace fs = std::filesystem;
+    const fs::path folder = Application::DataPath() / "events";
+    fs::create_directories(folder / "folder.jsonl");
+    ASSERT_EQ(mkfifo((folder / "pipe.jsonl").c_str(), 0600), 0);
+    fs::create_symlink(folder / "elsewhere", folder / "nowhere.jsonl");
+    fs::create_symlink("/dev/null", folder / "device.jsonl");
+
+    for (const char* name : {"folder", "pipe", "nowhere", "device"}) {
+        const size_t before = Messages().size();
+        EventFile file(folder / fmt::format("{}.jsonl", name));
+        file.Open();
+        file.Append("one");
+        file.Append("two");
+        ASSERT_EQ(Messages().size(), before + 1) << name;
+        EXPECT_THAT(Messages().back().text, testing::HasSubstr(name));
+    }
+    EXPECT_FALSE(fs::exists(folder / "elsewhere"));
+}
+
+TEST_F(EventFiles, AreNotWrittenByACopyOfTheGameThatFoundTheFolderInUse) {
+    std::filesystem::create_directories(Application::DataPath());
+    const int other = open(DataFolder::LockPath().c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    EventFile file(Application::DataPath() / "events/sample.jsonl");
+    file.Open();
+    file.Append("one");
+    EXPECT_FALSE(std::filesystem::exists(Application::DataPath() / "events/sample.jsonl"));
+    EXPECT_EQ(LocalAttribution().DeviceId().size(), 36u);
+    EXPECT_FALSE(std::filesystem::exists(Application::DataPath() / "events/device_id"));
+    close(other);
 }
 
 }  // namespace

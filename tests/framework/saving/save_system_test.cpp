@@ -1,5 +1,10 @@
 #include "framework/saving/save_system.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/platform/data_folder.h"
 #include "engine/scene/application.h"
 #include "framework/data_model/members/member_types.h"
 #include "framework/saving/kinds/adaptable_class.h"
@@ -12,7 +17,9 @@ namespace framework {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 
 /// A service with one save, "state", of two models whose members are those of the sample data_model.save.
@@ -170,17 +177,82 @@ TEST_F(SaveSystemTest, AnUnreadableFileIsKeptAndNothingOfItStaysLoaded) {
     }
 }
 
-TEST_F(SaveSystemTest, AFailedWriteIsReportedLeavesTheOldFileAndDoesNotStopItsTrigger) {
+TEST_F(SaveSystemTest, OneSaveThatCannotBeWrittenStopsNoOtherAndIsReportedEachTime) {
+    Configure("_saves: [state, {type: DataModelSave, name: second, _saveID: second, _models: [model_b]}]");
     const std::string old = ReadSample("data_model.save");
     StartWith(old);
-    const fs::path obstacle = FileOf("state").concat(".tmp");
-    fs::create_directories(obstacle / "full");
+    // A folder where the file should be, and a draft folder that an earlier version left.
+    fs::remove(FileOf("state"));
+    fs::create_directories(FileOf("state") / "full");
+    fs::create_directories(FileOf("second").concat(".tmp") / "full");
 
-    EXPECT_THROW(Service().SaveAll(), FileFailure);
+    EXPECT_FALSE(Service().SaveAll());
     Assets::Load<VoidEvent>("model_a#trigger").Invoke();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
-    EXPECT_EQ(ReadWholeFile(FileOf("state")), old);
-    fs::remove_all(obstacle);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The save state could not be written. Could not replace " +
+                                                    FileOf("state").string()),
+                                          HasSubstr("The save state could not be written")));
+    EXPECT_TRUE(fs::is_regular_file(FileOf("STATIC_CONTAINER")));
+    EXPECT_TRUE(fs::is_regular_file(FileOf("second")));
+    fs::remove_all(FileOf("state"));
+    EXPECT_TRUE(Service().SaveAll());
+}
+
+TEST_F(SaveSystemTest, AListenerThatFailsOnLoadingIsReportedAndTheGoodFileStays) {
+    Configure("_saves: [state, {type: DataModelSave, name: second, _saveID: second, _models: [model_b]}]");
+    StartWith(ReadSample("data_model.save"));
+    Service().SaveAll();
+    Count().SetValue(0);
+    Assets::Load<IntProperty>("model_a#added").SetValue(0);
+    Count().ValueChanged().Subscribe(&Count(), [](int, int) { throw Failure("a listener failed"); });
+
+    Service().LoadAll();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a listener failed")));
+    EXPECT_EQ(Count().Value(), -42);
+    EXPECT_EQ(StateOf("model_a#added"), MemberState(9));
+    EXPECT_TRUE(Service().GetSavedItem("state")->SuccessfulyLoaded());
+    EXPECT_TRUE(Service().GetSavedItem("second")->SuccessfulyLoaded());
+    EXPECT_FALSE(fs::exists(FileOf("state").concat(".unreadable")));
+}
+
+TEST_F(SaveSystemTest, ASecondCopyOnTheFolderLoadsAndPlaysButWritesNothing) {
+    StartWith(ReadSample("data_model.save"));
+    Restart();
+    const std::string written = ReadWholeFile(FileOf("state"));
+    const int other = open(DataFolder::LockPath().c_str(), O_RDWR);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    WriteFileAtomically(FileOf("STATIC_CONTAINER"), "not a save");
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The file is left as it is")));
+    EXPECT_EQ(Count().Value(), -42);
+    Count().SetValue(6);
+    EXPECT_FALSE(Service().SaveAll());
+    EXPECT_EQ(ReadWholeFile(FileOf("state")), written);
+    EXPECT_EQ(ReadWholeFile(FileOf("STATIC_CONTAINER")), "not a save");
+    EXPECT_THAT(Messages(), Contains(Field(&LogMessage::text, HasSubstr(DataFolder::kInUse))));
+
+    // The lock goes with the process or file that held it, and a lock file left behind keeps nobody out.
+    close(other);
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The file is kept as")));
+    EXPECT_TRUE(Service().SaveAll());
+    EXPECT_TRUE(fs::exists(FileOf("STATIC_CONTAINER").concat(".unreadable")));
+}
+
+TEST_F(SaveSystemTest, TheLargestSaveThatIsWrittenReadsBack) {
+    Configure("_saves: []");
+    Start();
+    // Just under the limit of what is read, and then over it: the second write is refused, the old file kept.
+    for (const size_t length : {size_t{16 << 20} - 1000, size_t{16 << 20}}) {
+        SaveSystem::Container().SetString("long", std::string(length, 'a'));
+        const bool saved = Service().SaveAll();
+        EXPECT_EQ(saved, length < size_t{16 << 20});
+        if (!saved) {
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("more than is read back")));
+        }
+        Configure("_saves: []\n_autosavingSettings: {onApplicationQuit: false}");
+        Start();
+        EXPECT_EQ(SaveSystem::Container().GetString("long", "").size(), size_t{16 << 20} - 1000);
+    }
 }
 
 TEST_F(SaveSystemTest, ASaveWithARefusedIdDoesNotOverwriteTheFirst) {

@@ -1,5 +1,6 @@
 #include "framework/tweening/timer.h"
 
+#include "framework/tweening/engines/slot_engines.h"
 #include "tests/framework/tweening/tweening_test.h"
 
 namespace framework {
@@ -39,6 +40,35 @@ TEST_F(Timers, RestartBeginsAgainAndDestructionStops) {
     Tick();
     EXPECT_EQ(TakeNotes(), (Texts{"0", "1", "0", "1"}));
     EXPECT_EQ(Running(), 0);
+}
+
+TEST_F(Timers, AFullEngineRefusesTheRun) {
+    TweenEngines::CreateEngine<TweenEngines::FrameEngine>(SceneObject::Create("small"), 1);
+    std::vector<const Timer*> started;
+    const auto startThrowAway = [&] {
+        Timer::Start(kTick, {}, {this, [&](Timer& timer, float time) {
+                                     if (time == 0) started.push_back(&timer);
+                                 }});
+        Tick();
+    };
+    startThrowAway();
+
+    const TweenHandle blocking = Tween::Create(9);
+    blocking.Push();
+    Timer timer = Noting(1);
+    EXPECT_FALSE(timer.Start());
+    EXPECT_FALSE(timer.IsRunning());
+    EXPECT_FALSE(timer.Restart());
+    startThrowAway();
+    EXPECT_EQ(TakeErrors().size(), 3u);
+
+    // The refused throw-away timer went back to the pool.
+    blocking.StopIfAlive();
+    Tick();
+    startThrowAway();
+    EXPECT_EQ(TakeNotes(), Texts{});
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[0], started[1]);
 }
 
 TEST_F(Timers, AThrowAwayTimerIsReused) {

@@ -23,5 +23,12 @@ TEST_F(TeamTest, AlliesAreTheVictimsAndMultipliersTheAttackers) {
     EXPECT_EQ(Team::ApplyMultipliers(blue, blue, kInfinity), 0);
 }
 
+TEST_F(TeamTest, EntriesWithoutATargetAreDuplicatesToo) {
+    WriteContent("green", "type: Team\n_multipliers: [{Mutliplier: 3}, {}, {TargetTeam: green, Mutliplier: 0.5}]");
+    const Team& green = Assets::Load<Team>("green");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Multiplier for team none already registered"));
+    EXPECT_EQ(Team::ApplyMultipliers(&green, &green, 10), 5);
+}
+
 }  // namespace
 }  // namespace game

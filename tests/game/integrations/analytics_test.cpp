@@ -11,6 +11,7 @@
 namespace game {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -156,16 +157,24 @@ _members:
     EXPECT_EQ(Value<FloatProperty>("Undefined"), 0);
 }
 
-TEST_F(RemoteConfig, ADamagedFileIsOneErrorAndTheDefaults) {
+TEST_F(RemoteConfig, ADamagedFileIsKeptAsideWithOneErrorThatSaysWhereAndTheDefaults) {
     Publish(R"({"MinLevelForInters": 77})");
     StartServices();
     const auto& minimum = Assets::Load<IntProperty>("models/ab_tests#MinLevelForInters");
     EXPECT_EQ(minimum.Value(), 77);
-    for (const char* damaged : {R"({"MinLevelForInters": 77)", "[]", R"({"MinLevelForInters": 77, "x": {}})"}) {
-        Publish(damaged);
+    const std::pair<const char*, const char*> damaged[] = {
+        {R"({"MinLevelForInters": 77)", "line 1, column 25"},
+        {"[]", "no JSON object but array"},
+        {"{\"MinLevelForInters\": 77,\n\"x\": {}}", "\"x\" is no text, number or flag"},
+    };
+    const std::filesystem::path path = Application::DataPath() / "remote_config.json";
+    for (const auto& [text, where] : damaged) {
+        Publish(text);
         Local().productAnalytics.FetchRemoteConfig();
-        EXPECT_THAT(TakeErrors(), SizeIs(1));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(where), HasSubstr("The file is kept as"))));
         EXPECT_EQ(minimum.Value(), minimum.DefaultValue());
+        EXPECT_EQ(ReadWholeFile(path.string() + ".unreadable"), text);
+        std::filesystem::remove(path.string() + ".unreadable");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/fighters/effects/slow_motion.h"
 
+#include "framework/tweening/engines/slot_engines.h"
 #include "tests/support/engine_test.h"
 
 namespace game {
@@ -38,6 +39,15 @@ TEST_F(SlowMotionTest, OneStartedInAPauseWaitsForItsEnd) {
     SlowMotion::SetPause(false);
     RunSeconds(0.5f);
     EXPECT_NEAR(Time::Scale(), 0.6f, 0.05f);
+}
+
+TEST_F(SlowMotionTest, OneThatAFullEngineRefusesLeavesNormalTime) {
+    SlowMotion::Start(_ramp);
+    RunSeconds(0.5f);
+    TweenEngines::CreateEngine<TweenEngines::FrameEngine>(SceneObject::Create("full"), 0);
+    SlowMotion::Start(_ramp);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

@@ -40,11 +40,13 @@ TEST_F(EquipmentTest, ACarrierShrugsOffHitsButFallsWithItsShieldWhenKilled) {
     RunSeconds(3);
     EXPECT_FALSE(robot.Get<ShieldCharacterController>().IsShielded());
     EXPECT_LT(glm::distance(robot.Hips(), Vec3(0, 0.2f, 8)), 1.5f);
+    EXPECT_LT(robot.Hips().y, 0.5f);
+    EXPECT_EQ(robot.root->GetComponent<FixedJoint>(), nullptr);
     EXPECT_EQ(&robot.Get<Shield>().Node().RequireComponent<Renderer>().SharedMaterial(),
               robot.Health().GetEquipmentMaterial());
 }
 
-TEST_F(EquipmentTest, AHelmetComesOffOnceAndSparesTheHead) {
+TEST_F(EquipmentTest, AHelmetComesOffOnceSparingTheHeadAndLeavesItsBounds) {
     const Robot robot = PlaceRobot({0.5f, 0, 8}, "characters/helmeted_robot");
     SceneObject& helmet = robot.Get<DetachableEquipment>().Node();
     int detached = 0;
@@ -56,6 +58,11 @@ TEST_F(EquipmentTest, AHelmetComesOffOnceAndSparesTheHead) {
     RunSeconds(2);
     EXPECT_LT(glm::distance(middle(), kFloorSpot), 1);
     EXPECT_EQ(robot.Health().HealthNormalized(), 1);
+    // What marks the robot stays on the robot.
+    const Bone& head = *robot.Rig().TryGetBone(Head);
+    EXPECT_FALSE(robot.Rig().Bounds().Contains(middle()));
+    EXPECT_LT(glm::distance(head.GetBounds().center, head.Node->Position()), 0.5f);
+    EXPECT_LT(glm::distance(robot.Rig().Top(), head.Node->Position()), 1);
 
     RopeTogether(middle(), {-1, 0, 6});
     EXPECT_EQ(detached, 1);

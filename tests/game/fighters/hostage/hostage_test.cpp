@@ -33,8 +33,11 @@ TEST_F(HostageTest, ACageBurstsOnceFreesItsHostageAndDropsAKey) {
         if (!part->Node().GetComponent<CageElement>()) continue;
         EXPECT_GT(glm::distance(part->WorldBounds().center, at + kUp), 1.5f);
     }
+    // It makes for the player's side and stops short of it, well clear of the eye.
     ASSERT_TRUE(RunUntil([&] { return !hostage.Node().IsActive(); }, 3));
-    EXPECT_THAT(hostage.Node().Position(), IsNear(Vec3(0.5f, 0, 0), 0.01f));
+    const Vec3 side{0.5f, 0, 0};
+    const Vec3 stop = side + glm::normalize(Vec3(at.x, 0.18f, at.z) - side) * 2.8f;
+    EXPECT_THAT(hostage.Node().Position(), IsNear(stop, 0.05f));
 
     auto& roof = cage.Find("roof")->RequireComponent<Rigidbody>();
     robots::Tie(ConnectionPoint::Dynamic(roof, roof.Position(), kUp), robots::FixedPoint(at));

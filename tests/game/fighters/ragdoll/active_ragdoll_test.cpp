@@ -50,6 +50,17 @@ TEST_F(ActiveRagdollTest, ALimbLeavesWholeAndOnlyOnce) {
     RunSeconds(1);
 }
 
+TEST_F(ActiveRagdollTest, WhatALimbTakesAlongIsNoLongerTheRobots) {
+    const Robot robot = AddRobot({}, "DamagableCharacter._bonesCountMultiplier: 1");
+    robot.Break(RightUpperArm);
+    ASSERT_FALSE(robot.Health().Dead());
+    EXPECT_FALSE(robot.Part(RightLowerArm).Breaked());
+    for (const HumanoidBone lost : {RightUpperArm, RightLowerArm}) EXPECT_EQ(robot.Part(lost).GetDamagable(), nullptr);
+
+    robots::Tie(robot.PointOn(RightLowerArm), robots::FixedPoint({3, 1, 0}));
+    EXPECT_EQ(robot.Health().ConnectedRopesCount(), 0);
+}
+
 TEST_F(ActiveRagdollTest, HasOnePinHoweverOftenItsModeChanges) {
     const Robot robot = AddRobot();
     for (const bool physics : {true, false, true}) robot.Ragdoll().SetPhysicsEnabled(physics);

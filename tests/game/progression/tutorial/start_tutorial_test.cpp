@@ -1,6 +1,8 @@
 #include "game/progression/tutorial/start_tutorial.h"
 
+#include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/pointer/picking.h"
 #include "tests/game/level_play/sections/level_test.h"
 
@@ -10,7 +12,18 @@ namespace {
 class StartTutorialTest : public LevelTest {
 protected:
     void SetUp() override {
-        BootLevel(kThreeSections, R"(
+        // The first section as on the first level: two robots before a wall.
+        BootLevel(R"(
+  - name: a
+    from: level/section
+    set: {LevelSection._startSection: true}
+    children:
+      - {from: level/kit/platform}
+      - {from: level/kit/wall, position: [0, 0, 12.2]}
+      - {name: a1, from: characters/robot, position: [-1, 0, 11]}
+      - {name: a2, from: characters/robot, position: [1, 0, 11]}
+)",
+                  R"(
 name: screens
 components: [Canvas]
 children: [{from: player/aim_surface}, {from: screens/tutorial/start_tutorial}]
@@ -37,7 +50,15 @@ TEST_F(StartTutorialTest, TimeStopsUntilAShotHitsAndTheSecondEndsIt) {
     EXPECT_TRUE(Shows("stage_2") && !Shows("stage_1"));
     EXPECT_EQ(Time::Scale(), 1);
 
-    finger.Tap(Vec2(0.5f, 0.35f) * Screen::Size());
+    // The second mark stays on the wall beside the robots as they walk up, and a tap on it ends the tutorial.
+    const SceneObject& mark = *Tutorial().Find("stage_2/tap_mark");
+    for (int second = 0; second < 3; ++second) {
+        const auto hit = Physics::CastRay(Camera::Main()->ScreenPointToRay(UiPicking::ScreenPointOf(mark)));
+        ASSERT_TRUE(hit) << second;
+        EXPECT_EQ(hit->collider->Node().Name(), "wall") << second;
+        RunSeconds(1);
+    }
+    finger.Tap(UiPicking::ScreenPointOf(mark));
     EXPECT_FALSE(Tutorial().IsActive());
 }
 
