@@ -23,13 +23,15 @@ std::string NewDeviceId() {
     return Guid{bits(entropy), bits(entropy)}.ToString();
 }
 
-/// The id of an earlier run, which a file of an id's size holds. Whatever else stands there is replaced.
-std::optional<std::string> KeptDeviceId(const std::filesystem::path& path, size_t size) {
+/// The id of an earlier run, which a file of an id's size holds. When something else stands there, `fault` says what.
+std::optional<std::string> KeptDeviceId(const std::filesystem::path& path, size_t size, std::string& fault) {
+    if (!AnythingAt(path)) return std::nullopt;
     try {
         std::string kept = ReadWholeFile(path, size);
         if (kept.size() == size) return kept;
-    } catch (const FileFailure&) {
-        // Replaced as well.
+        fault = fmt::format("{} holds no device id", path.string());
+    } catch (const FileFailure& failure) {
+        fault = failure.what();
     }
     return std::nullopt;
 }
@@ -51,9 +53,11 @@ void LocalMetrics::SendBuffer() {
 std::string LocalAttribution::DeviceId() {
     const std::filesystem::path path = EventsFolder() / "device_id";
     std::string fresh = NewDeviceId();
-    if (std::optional<std::string> kept = KeptDeviceId(path, fresh.size())) return *kept;
+    std::string fault;
+    if (std::optional<std::string> kept = KeptDeviceId(path, fresh.size(), fault)) return *kept;
     try {
         if (DataFolder::IsOurs()) WriteFileAtomically(path, fresh);
+        if (!fault.empty()) Log::Warning("A new device id is used, as the old one cannot be read: {}", fault);
     } catch (const FileFailure& failure) {
         Log::Warning("The device id lasts for this run only: {}", failure.what());
     }

@@ -1,6 +1,11 @@
 #include "engine/platform/preferences.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "engine/base/files.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/application.h"
 #include "tests/support/engine_test.h"
 
@@ -92,6 +97,24 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndCanBeTriedAgain) {
     std::filesystem::remove_all(File());
     EXPECT_TRUE(Preferences::Save());
     EXPECT_TRUE(std::filesystem::exists(File()));
+}
+
+TEST_F(PreferencesTest, ACopyThatFoundTheFolderInUseReadsThemAndWritesNothing) {
+    std::filesystem::create_directories(Application::DataPath());
+    const int other = open(DataFolder::LockPath().c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    const std::pair<std::string, int> files[] = {{"{\"a\": 1}\n", 1}, {"{\"a\": ", 0}};
+    for (const auto& [text, read] : files) {
+        WriteFileAtomically(File(), text);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("a", 0), read);
+        Preferences::SetInt("a", 2);
+        EXPECT_FALSE(Preferences::Save());
+        RunFrames(2);
+        EXPECT_EQ(ReadWholeFile(File()), text);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The file is left as it is")));
+    close(other);
 }
 
 }  // namespace

@@ -64,6 +64,29 @@ TEST_F(EventFiles, AnythingButAFileInTheirPlaceCostsOneWarningAndNeverWaits) {
     EXPECT_FALSE(fs::exists(folder / "elsewhere"));
 }
 
+TEST_F(EventFiles, ADeviceIdThatCannotBeReadIsOneWarningAndReplaced) {
+    namespace fs = std::filesystem;
+    const fs::path path = Application::DataPath() / "events/device_id";
+    const std::function<void()> damages[] = {
+        [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+        [&] { fs::create_symlink(path.parent_path() / "nowhere", path); },
+        [&] { fs::create_symlink("/dev/zero", path); },
+        [&] { WriteFileAtomically(path, std::string(1000, 'x')); },
+        [&] { WriteFileAtomically(path, "short"); },
+    };
+    for (const auto& damage : damages) {
+        fs::create_directories(path.parent_path());
+        fs::remove(path);
+        damage();
+        const size_t before = Messages().size();
+        const std::string id = LocalAttribution().DeviceId();
+        ASSERT_EQ(Messages().size(), before + 1);
+        EXPECT_THAT(Messages().back().text, testing::HasSubstr(path.string()));
+        EXPECT_EQ(ReadWholeFile(path), id);
+        EXPECT_EQ(LocalAttribution().DeviceId(), id);
+    }
+}
+
 TEST_F(EventFiles, AreNotWrittenByACopyOfTheGameThatFoundTheFolderInUse) {
     std::filesystem::create_directories(Application::DataPath());
     const int other = open(DataFolder::LockPath().c_str(), O_RDWR | O_CREAT, 0600);

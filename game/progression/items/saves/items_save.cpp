@@ -23,7 +23,9 @@ Item* ItemsSave::Query(const TypeInfo& type) const {
 
 void ItemsSave::LoadItem(Item& item) const {
     const SaveValue* saved = File().Find(item.GUID());
-    item.SetPersistentState({.Opened = saved && saved->Member(kPersistentState, "Opened").As<bool>()});
+    const ItemPersistentState state{.Opened = saved && saved->Member(kPersistentState, "Opened").As<bool>()};
+    // The record has been read: what fails now is a listener of the item, which is logged, and not the file's fault.
+    Guarded([&] { item.SetPersistentState(state); });
 }
 
 bool ItemsSave::Register(SaveSystem& saveSystem) {

@@ -1,5 +1,6 @@
 #include "game/progression/items/saves/saving_extentions.h"
 
+#include "engine/base/log.h"
 #include "game/progression/items/saves/items_save.h"
 
 namespace game::SavingExtentions {
@@ -18,10 +19,13 @@ void Equip(Item& item, RuntimeItem<>& slot) {
 }
 
 void LoadOrRestore(RuntimeItem<>& slot, const ItemsSave& save, bool setOpened) {
-    if (slot.Load(save)) return;
-    Item* first = save.Query(slot.GetItemType());
-    slot.SetItem(first);
-    if (first && setOpened) SetOpenedState(*first, true);
+    // Only listeners of the slot or the item can fail here, and they are logged rather than blamed on the file.
+    Guarded([&] {
+        if (slot.Load(save)) return;
+        Item* first = save.Query(slot.GetItemType());
+        slot.SetItem(first);
+        if (first && setOpened) SetOpenedState(*first, true);
+    });
 }
 
 }  // namespace game::SavingExtentions

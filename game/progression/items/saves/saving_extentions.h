@@ -11,7 +11,7 @@ bool GetOpenedState(const Item& item);
 void Equip(Item& item, RuntimeItem<>& slot);
 
 /// Fills a loaded slot with the item that its id names. Failing that it takes the catalogue's first of the slot's
-/// kind, which `setOpened` also opens. A catalogue without any leaves it empty.
+/// kind, which `setOpened` also opens. A catalogue without any leaves it empty. A listener that fails is logged.
 void LoadOrRestore(RuntimeItem<>& slot, const ItemsSave& save, bool setOpened);
 
 }  // namespace game::SavingExtentions

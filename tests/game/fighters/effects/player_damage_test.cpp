@@ -22,6 +22,8 @@ TEST_F(PlayerDamageTest, EachHitFlashesTheScreenAndShakesTheEye) {
         RunSeconds(0.06f);
         EXPECT_GT(flash.Alpha(), 0.3f) << amount;
         EXPECT_GT(glm::distance(eye.LocalPosition(), rest), 0.02f) << amount;
+        RunSeconds(0.15f);
+        EXPECT_GT(flash.Alpha(), 0.1f) << "the flash fades, rather than going out at its peak, " << amount;
         RunSeconds(1);
         EXPECT_LT(flash.Alpha(), 0.01f) << amount;
         EXPECT_LT(glm::distance(eye.LocalPosition(), rest), 1e-4f) << amount;

@@ -154,6 +154,25 @@ TEST_F(ItemSavesTest, OnlyChangesAreAnnouncedAndASlotKeepsToItsKind) {
     EXPECT_EQ(slot.ID, "");
 }
 
+TEST_F(ItemSavesTest, AListenerThatFailsOnLoadingIsReportedAndTheGoodFilesStay) {
+    // The axe is owned, the sword is not, and the slot names an item that has gone, so that it takes the sword again.
+    Equip(TheItem("axe"), Equipped().Weapon);
+    SetOpenedState(TheItem("sword"), false);
+    Equipped().Weapon.ID = "gone";
+    Service().SaveAll();
+    SetOpenedState(TheItem("axe"), false);
+    Item::sPersistenStateChanged->Subscribe(&listener, [](Item&, auto, auto) { throw Failure("a listener failed"); });
+
+    Service().LoadAll();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a listener failed"), HasSubstr("a listener failed")));
+    EXPECT_THAT(Owned(), ElementsAre("sword", "axe", "glove"));
+    EXPECT_EQ(Equipped().Weapon.Item(), &TheItem("sword"));
+    EXPECT_EQ(Equipped().Hand.Item(), &TheItem("glove"));
+    for (const char* id : {"items", "inventory"}) {
+        EXPECT_FALSE(std::filesystem::exists(Service().GetFilePath(id) + ".unreadable")) << id;
+    }
+}
+
 TEST_F(ItemSavesTest, FullProgressOpensOnceUntilAReset) {
     int changes = 0;
     int openings = 0;
