@@ -85,8 +85,10 @@ struct FrameRenderer::Parts {
     std::vector<DrawnPiece> front;
     std::vector<DrawnPiece> lastFront;
     std::optional<uint64_t> lastBehind;
-    /// The prints of the steps up to the dimming as they were last drawn, and when, at what size.
+    /// The prints of the steps up to the dimming as they were last drawn, and when, at what size and where the
+    /// dimming was.
     std::vector<uint64_t> heldPrints;
+    std::optional<Dimming> heldDimming;
     double heldSince = 0;
     Vec2i heldSize{};
 };
@@ -187,13 +189,15 @@ void FrameRenderer::Parts::HoldBehindDimming(Vec2i size) {
     const double now = Time::UnscaledNow();
     // A little early rather than a frame late, as frames come at uneven times.
     const bool due = now - heldSince >= kBehindDimmingSeconds - 0.002 || now < heldSince;
-    if (!due && heldSize == size && heldPrints.size() == behind.size()) {
+    // What lies behind moves with the dimming, as when a menu opens over another.
+    if (!due && heldSize == size && heldDimming == dimming && heldPrints.size() == behind.size()) {
         std::ranges::copy(heldPrints, behind.begin());
         return;
     }
     heldSince = now;
     heldPrints.assign(behind.begin(), behind.end());
     heldSize = size;
+    heldDimming = dimming;
 }
 
 void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan) {

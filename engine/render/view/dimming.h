@@ -15,6 +15,8 @@ struct Dimming {
     size_t overlay = 0;
     size_t command = 0;
     uint32_t endIndex = 0;
+
+    bool operator==(const Dimming&) const = default;
 };
 
 /// At least this opaque: the rest shows through.

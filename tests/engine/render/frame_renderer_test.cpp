@@ -209,6 +209,15 @@ TEST_F(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     Draw();
     EXPECT_TRUE(ballSeen());
     EXPECT_TRUE(drawnAnew());
+
+    // A menu that opens over another puts the first behind its own dimming at once.
+    dimming = 0.8f;
+    Draw();
+    DrawList second;
+    second.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, 0.8f}});
+    DrawQueue::Collecting().Subscribe(this, [&](DrawQueue& queue) { queue.AddOverlay(second, 1); });
+    Draw();
+    EXPECT_TRUE(drawnAnew());
 }
 
 TEST_F(FrameRendererTest, AnIconIsItsTemplateFittedOverItsLayers) {
