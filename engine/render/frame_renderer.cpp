@@ -7,8 +7,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/icon_painter.h"
 #include "engine/render/lights.h"
+#include "engine/render/view/changed_area.h"
+#include "engine/render/view/dimming.h"
 #include "engine/render/view/fingerprint.h"
 #include "engine/render/view/repeated_steps.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 namespace {
@@ -18,6 +21,11 @@ AntiAliasing AffordableAntiAliasing() {
     const bool inSoftware = name && std::string_view(name).find("pipe") != std::string_view::npos;
     return inSoftware ? AntiAliasing::Filter : AntiAliasing::Samples;
 }
+
+/// What lies behind a menu's dimming is drawn again at most this often; the menu in front in every picture.
+constexpr double kBehindDimmingSeconds = 1.0 / 20;
+/// And at this share of the picture's width and height, since it shows only faintly.
+constexpr int kBehindDimmingShrink = 2;
 
 }  // namespace
 
@@ -33,12 +41,24 @@ struct CameraStep {
 struct FrameRenderer::Parts {
     explicit Parts(AntiAliasing antiAliasing) : target(antiAliasing) {}
 
-    /// Gathers what every camera sees, and gives the fingerprints of the steps of the picture: one for each camera
-    /// and the last for the overlays.
+    /// Gathers what every camera sees, and gives the fingerprints of the steps of the picture: one for each camera,
+    /// then, under a dimming, one for the overlays up to it, and the last for the rest of the overlays.
     std::span<const uint64_t> Prepare(Vec2i size);
+    /// Under a dimming, what lies behind it stands as it was last drawn until it is due again.
+    void HoldBehindDimming(Vec2i size);
     void DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan);
     void DrawCamera(size_t index);
-    void DrawOverlays(Vec2 size);
+    /// All that lies behind the dimming and the dimming itself, at a lower resolution, scaled up into the picture.
+    void DrawBehindSmall(Vec2i size);
+    /// The overlays behind the dimming, or those in front of it; with no dimming, all are in front. Into `pixels`
+    /// of the framebuffer, the whole picture by default, and only within `only`, when given.
+    void DrawOverlays(Vec2 size, bool behind, std::optional<Vec2> pixels = std::nullopt,
+                      const std::optional<Rect>& only = std::nullopt);
+    /// Where this picture can differ from the last, when only the overlays in front of the dimming have changed.
+    std::optional<Rect> ChangedInFront(const RepeatedSteps::Plan& plan) const;
+    std::span<const DrawCommand> OverlayCommands(size_t overlay, bool behind);
+    /// The step that ends with the dimming.
+    size_t BehindStep() const { return cameras.size(); }
 
     DrawStatistics statistics;
     /// Of the picture as it was kept.
@@ -48,6 +68,9 @@ struct FrameRenderer::Parts {
     ViewDrawer views{copies, lists, statistics};
     IconPainter icons{views};
     RenderTarget target;
+    /// What lies behind a dimming is drawn into this one, made when first needed. Only a target that keeps copies
+    /// has dimmings, so it filters too.
+    std::optional<RenderTarget> small;
     DrawQueue queue;
     Lighting lighting;
     bool covered = false;
@@ -56,6 +79,20 @@ struct FrameRenderer::Parts {
     std::deque<ViewContents> contents;
     std::vector<uint64_t> prints;
     RepeatedSteps repeated;
+    std::optional<Dimming> dimming;
+    /// The commands of the dimming's overlay, split at the end of the dimming.
+    std::vector<DrawCommand> splitCommands;
+    /// The pieces in front of the dimming, in this picture and the last one drawn, with the print of what lay
+    /// behind it then.
+    std::vector<DrawnPiece> front;
+    std::vector<DrawnPiece> lastFront;
+    std::optional<uint64_t> lastBehind;
+    /// The prints of the steps up to the dimming as they were last drawn, and when, at what size and where the
+    /// dimming was.
+    std::vector<uint64_t> heldPrints;
+    std::optional<Dimming> heldDimming;
+    double heldSince = 0;
+    Vec2i heldSize{};
 };
 
 FrameRenderer::FrameRenderer(std::optional<AntiAliasing> antiAliasing)
@@ -63,7 +100,7 @@ FrameRenderer::FrameRenderer(std::optional<AntiAliasing> antiAliasing)
 
 FrameRenderer::~FrameRenderer() = default;
 
-void FrameRenderer::Draw(Vec2i size) {
+bool FrameRenderer::Draw(Vec2i size) {
     size = glm::max(size, 1);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -72,11 +109,19 @@ void FrameRenderer::Draw(Vec2i size) {
     _parts->icons.PaintWaiting();
     const auto prints = _parts->Prepare(size);
     try {
-        _parts->DrawSteps(size, _parts->repeated.Next(prints, _parts->target.CanKeep()));
+        const auto keepAt = _parts->dimming ? std::optional(_parts->BehindStep()) : std::nullopt;
+        const RepeatedSteps::Plan plan = _parts->repeated.Next(prints, _parts->target.CanKeep(), keepAt);
+        _parts->DrawSteps(size, plan);
+        if (plan.unchanged) return false;
     } catch (...) {
         _parts->repeated.Forget();
         throw;
     }
+    Show();
+    return true;
+}
+
+void FrameRenderer::Show() const {
     _parts->target.Show();
 }
 
@@ -121,17 +166,57 @@ std::span<const uint64_t> FrameRenderer::Parts::Prepare(Vec2i size) {
         print.Add(seen);
         prints.push_back(print.Value());
     }
-    for (const DrawQueue::Overlay& overlay : queue.Overlays()) print.Add(*overlay.list);
+    // Copies are what let the picture behind a dimming stand, so without them there is none.
+    dimming = target.CanKeep() ? FindDimming(queue.Overlays(), size) : std::nullopt;
+    if (dimming) {
+        for (size_t overlay = 0; overlay <= dimming->overlay; ++overlay)
+            print.Add(*queue.Overlays()[overlay].list, OverlayCommands(overlay, true));
+        prints.push_back(print.Value());
+        HoldBehindDimming(size);
+        print = {};
+        print.Add(prints.back());
+        front.clear();
+        for (size_t overlay = 0; overlay < queue.Overlays().size(); ++overlay) {
+            for (const DrawCommand& command : OverlayCommands(overlay, false))
+                AddPieces(*queue.Overlays()[overlay].list, command, front);
+        }
+    }
+    for (size_t overlay = 0; overlay < queue.Overlays().size(); ++overlay)
+        print.Add(*queue.Overlays()[overlay].list, OverlayCommands(overlay, false));
     prints.push_back(print.Value());
     return prints;
+}
+
+void FrameRenderer::Parts::HoldBehindDimming(Vec2i size) {
+    const auto behind = std::span(prints).first(BehindStep() + 1);
+    const double now = Time::UnscaledNow();
+    // A little early rather than a frame late, as frames come at uneven times.
+    const bool due = now - heldSince >= kBehindDimmingSeconds - 0.002 || now < heldSince;
+    // What lies behind moves with the dimming, as when a menu opens over another.
+    if (!due && heldSize == size && heldDimming == dimming && heldPrints.size() == behind.size()) {
+        std::ranges::copy(heldPrints, behind.begin());
+        return;
+    }
+    heldSince = now;
+    heldPrints.assign(behind.begin(), behind.end());
+    heldSize = size;
+    heldDimming = dimming;
 }
 
 void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan) {
     // The statistics stay those of the picture that is shown.
     if (plan.unchanged) return;
     target.Begin(size);
+    const std::optional<Rect> changed = ChangedInFront(plan);
+    lastBehind = dimming ? std::optional(prints[BehindStep()]) : std::nullopt;
+    std::swap(lastFront, front);
     size_t first = 0;
-    if (plan.restore) {
+    if (changed) {
+        // The last picture stands outside the pixels that have changed.
+        target.Restore(changed);
+        statistics = keptStatistics;
+        first = BehindStep() + 1;
+    } else if (plan.restore) {
         target.Restore();
         statistics = keptStatistics;
         first = *plan.restore + 1;
@@ -140,15 +225,31 @@ void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan
         ViewDrawer::Confine(Rect::FromMinMax({}, size));
         if (!covered) ViewDrawer::Clear(kBlack);
     }
-    for (size_t index = first; index < cameras.size(); ++index) {
-        DrawCamera(index);
-        if (plan.keep == index) {
-            target.Keep();
-            keptStatistics = statistics;
+    const auto keepIfPlanned = [&](size_t step) {
+        if (plan.keep != step) return;
+        target.Keep();
+        keptStatistics = statistics;
+    };
+    if (dimming && first == 0) {
+        DrawBehindSmall(size);
+        keepIfPlanned(BehindStep());
+    } else {
+        for (size_t index = first; index < cameras.size(); ++index) {
+            DrawCamera(index);
+            keepIfPlanned(index);
+        }
+        if (dimming && first <= BehindStep()) {
+            DrawOverlays(size, true);
+            keepIfPlanned(BehindStep());
         }
     }
-    DrawOverlays(size);
+    DrawOverlays(size, false, std::nullopt, changed);
     target.Finish();
+}
+
+std::optional<Rect> FrameRenderer::Parts::ChangedInFront(const RepeatedSteps::Plan& plan) const {
+    if (!dimming || plan.restore != BehindStep() || lastBehind != prints[BehindStep()]) return std::nullopt;
+    return ChangedArea(lastFront, front);
 }
 
 void FrameRenderer::Parts::DrawCamera(size_t index) {
@@ -156,10 +257,50 @@ void FrameRenderer::Parts::DrawCamera(size_t index) {
     views.Draw(target, {step.view, contents[index], lighting, step.pixels, &step.sunView, step.sky, step.clearColor});
 }
 
-void FrameRenderer::Parts::DrawOverlays(Vec2 size) {
-    ViewDrawer::Confine(Rect::FromMinMax({}, size));
+void FrameRenderer::Parts::DrawBehindSmall(Vec2i size) {
+    const Vec2i smallSize = glm::max(size / kBehindDimmingShrink, 1);
+    if (!small) small.emplace(AntiAliasing::Filter);
+    small->Begin(smallSize);
+    ViewDrawer::Confine(Rect::FromMinMax({}, smallSize));
+    if (!covered) ViewDrawer::Clear(kBlack);
+    const Vec2 scale = Vec2(smallSize) / Vec2(size);
+    for (size_t index = 0; index < cameras.size(); ++index) {
+        const CameraStep& step = cameras[index];
+        const Rect pixels = Rect::FromMinMax(step.pixels.Min() * scale, step.pixels.Max() * scale);
+        views.Draw(*small, {step.view, contents[index], lighting, pixels, &step.sunView, step.sky, step.clearColor});
+    }
+    DrawOverlays(size, true, smallSize);
+    small->Finish();
+    target.Fill(*small);
+}
+
+void FrameRenderer::Parts::DrawOverlays(Vec2 size, bool behind, std::optional<Vec2> pixels,
+                                        const std::optional<Rect>& only) {
+    ViewDrawer::Confine(Rect::FromMinMax({}, pixels.value_or(size)));
+    if (only) {
+        const Vec2i low = glm::max(Vec2i(glm::floor(only->Min())), 0);
+        const Vec2i high = glm::max(Vec2i(glm::ceil(only->Max())), low);
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
     const Mat4 toClip = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1e5f, 1e5f);
-    for (const DrawQueue::Overlay& overlay : queue.Overlays()) lists.Draw(*overlay.list, toClip, false);
+    for (size_t overlay = 0; overlay < queue.Overlays().size(); ++overlay)
+        lists.Draw(*queue.Overlays()[overlay].list, OverlayCommands(overlay, behind), toClip, false);
+}
+
+std::span<const DrawCommand> FrameRenderer::Parts::OverlayCommands(size_t overlay, bool behind) {
+    const auto all = queue.Overlays()[overlay].list->Commands();
+    if (!dimming) return behind ? all.first(0) : all;
+    if (overlay != dimming->overlay) return (overlay < dimming->overlay) == behind ? all : all.first(0);
+    // The dimming may end part way through a command, among rectangles of its kind.
+    const DrawCommand& split = all[dimming->command];
+    const uint32_t behindCount = dimming->endIndex - split.firstIndex;
+    splitCommands.assign(all.begin(), all.end());
+    splitCommands[dimming->command].indexCount = behindCount;
+    if (behind) return std::span(splitCommands).first(dimming->command + 1);
+    DrawCommand& front = splitCommands[dimming->command];
+    front.firstIndex = dimming->endIndex;
+    front.indexCount = split.indexCount - behindCount;
+    return std::span(splitCommands).subspan(front.indexCount > 0 ? dimming->command : dimming->command + 1);
 }
 
 }  // namespace engine

@@ -31,7 +31,11 @@ public:
     ~FrameRenderer();
 
     /// Draws the scene as it is now onto the context's surface, which is `size` pixels large. Advances nothing.
-    void Draw(Vec2i size);
+    /// Returns whether the picture is new: one that has not changed is not copied to the surface again, so that
+    /// there is nothing new to present.
+    bool Draw(Vec2i size);
+    /// Copies the last picture to the context's surface again, for a window that has lost what it showed.
+    void Show() const;
 
     /// The last picture.
     Bitmap ReadPixels() const;

@@ -1,6 +1,7 @@
 #include "engine/runtime/window_loop.h"
 
 #include <thread>
+#include <utility>
 
 #include "engine/platform/device.h"
 #include "engine/platform/links.h"
@@ -42,11 +43,15 @@ void WindowLoop::RunFrame() {
     Screen::SetMetrics(_window.Metrics());
     _rumble.Advance(seconds);
     _engine.Frame(seconds);
+    // A picture that has not changed is not presented again, unless the window has lost it.
+    const bool exposed = _events.TakeExposed();
+    if (!std::exchange(_pictureIsNew, false) && !exposed) return;
+    if (exposed) _renderer.Show();
     _window.Present();
 }
 
 void WindowLoop::Draw() {
-    _renderer.Draw(Screen::Metrics().size);
+    _pictureIsNew = _renderer.Draw(Screen::Metrics().size) || _pictureIsNew;
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ private:
     WindowEvents _events;
     Rumble _rumble;
     FramePacer _pacer;
+    /// Drawn since the last picture was presented.
+    bool _pictureIsNew = false;
 };
 
 }  // namespace engine

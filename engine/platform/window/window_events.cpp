@@ -74,7 +74,12 @@ void WindowEvents::TakeWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_HIDDEN: _isHidden = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: _isHidden = false; break;
+        case SDL_WINDOWEVENT_SHOWN:
+            _isHidden = false;
+            _exposed = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: _exposed = true; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: _hasFocus = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             _hasFocus = false;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "engine/platform/window/window.h"
 
@@ -26,6 +27,8 @@ public:
     /// Minimised, or in a phone's background.
     bool IsHidden() const { return _isHidden; }
     bool HasFocus() const { return _hasFocus; }
+    /// Whether the window has had to show its picture again since the last call: it was uncovered, shown or resized.
+    bool TakeExposed() { return std::exchange(_exposed, false); }
 
 private:
     void Take(const SDL_Event& event);
@@ -40,6 +43,7 @@ private:
     bool _quitRequested = false;
     bool _isHidden = false;
     bool _hasFocus = true;
+    bool _exposed = true;
 };
 
 }  // namespace engine

@@ -16,7 +16,9 @@ ListDrawer::ListDrawer(GpuCopies& copies, DrawStatistics& statistics) : _copies(
     SetAttribute<DrawVertex>(5, 4, GL_FLOAT, offsetof(DrawVertex, fromCenter));
 }
 
-void ListDrawer::Draw(const DrawList& list, const Mat4& toClip, bool depthTested) {
+void ListDrawer::Draw(const DrawList& list, std::span<const DrawCommand> commands, const Mat4& toClip,
+                      bool depthTested) {
+    if (commands.empty()) return;
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     SetGlSwitch(GL_DEPTH_TEST, depthTested);
@@ -25,7 +27,7 @@ void ListDrawer::Draw(const DrawList& list, const Mat4& toClip, bool depthTested
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
-    for (const DrawCommand& command : list.Commands()) {
+    for (const DrawCommand& command : commands) {
         Apply(command.state, toClip);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(command.firstIndex * sizeof(uint32_t)));

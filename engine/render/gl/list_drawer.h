@@ -14,7 +14,11 @@ class ListDrawer {
 public:
     ListDrawer(GpuCopies& copies, DrawStatistics& statistics);
 
-    void Draw(const DrawList& list, const Mat4& toClip, bool depthTested);
+    void Draw(const DrawList& list, const Mat4& toClip, bool depthTested) {
+        Draw(list, list.Commands(), toClip, depthTested);
+    }
+    /// Only those commands of the list.
+    void Draw(const DrawList& list, std::span<const DrawCommand> commands, const Mat4& toClip, bool depthTested);
 
 private:
     struct Program : GlProgram {

@@ -72,23 +72,34 @@ void RenderTarget::Keep() {
     glBindFramebuffer(GL_FRAMEBUFFER, _sheets[_current].framebuffer);
 }
 
-void RenderTarget::Restore() {
-    Copy(_kept.framebuffer, _sheets[_current].framebuffer);
+void RenderTarget::Restore(const std::optional<Rect>& pixels) {
+    Copy(_kept.framebuffer, _sheets[_current].framebuffer, pixels);
 }
 
 void RenderTarget::Finish() {
     if (_sampled) Copy(_samples, _sheets[_current].framebuffer);
 }
 
+void RenderTarget::Fill(const RenderTarget& other) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, other.Current());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Current());
+    glBlitFramebuffer(0, 0, other._size.x, other._size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, Current());
+}
+
 void RenderTarget::Show() const {
     Copy(_sheets[_current].framebuffer, 0);
 }
 
-void RenderTarget::Copy(GLuint from, GLuint to) const {
+void RenderTarget::Copy(GLuint from, GLuint to, const std::optional<Rect>& pixels) const {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const Rect area = pixels.value_or(Rect::FromMinMax({}, _size));
+    const Vec2i low = glm::clamp(Vec2i(glm::floor(area.Min())), Vec2i(0), _size);
+    const Vec2i high = glm::clamp(Vec2i(glm::ceil(area.Max())), low, _size);
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/base/math/rect.h"
 #include "engine/render/anti_aliasing.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/edge_filter.h"
@@ -22,9 +23,12 @@ public:
     bool CanKeep() const { return !_sampled; }
     /// Copies the picture as it is now aside, and `Restore` copies that back. Both only where it `CanKeep`.
     void Keep();
-    void Restore();
+    /// Only within `pixels`, when given.
+    void Restore(const std::optional<Rect>& pixels = std::nullopt);
     /// Ends the picture.
     void Finish();
+    /// Fills the picture being drawn with the finished picture of `other`, scaled to fit, and binds it again.
+    void Fill(const RenderTarget& other);
     /// Copies the finished picture to the context's own surface.
     void Show() const;
     Bitmap Read() const;
@@ -36,7 +40,8 @@ private:
     };
 
     void Allocate(Vec2i size);
-    void Copy(GLuint from, GLuint to) const;
+    void Copy(GLuint from, GLuint to, const std::optional<Rect>& pixels = std::nullopt) const;
+    GLuint Current() const { return _sheets[_current].framebuffer; }
 
     bool _sampled;
     Vec2i _size;

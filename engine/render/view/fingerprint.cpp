@@ -1,5 +1,7 @@
 #include "engine/render/view/fingerprint.h"
 
+#include <algorithm>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/texture/texture.h"
 #include "engine/render/view/lighting.h"
@@ -86,17 +88,22 @@ void Fingerprint::Add(const MeshData& mesh) {
 }
 
 void Fingerprint::Add(const DrawList& list) {
-    AddAll(list.Vertices());
-    AddAll(list.Indices());
-    Add(list.Commands().size());
-    for (const DrawCommand& command : list.Commands()) {
+    Add(list, list.Commands());
+}
+
+void Fingerprint::Add(const DrawList& list, std::span<const DrawCommand> commands) {
+    Add(commands.size());
+    for (const DrawCommand& command : commands) {
         Add(command.state.style);
         if (command.state.texture) Add(*command.state.texture);
         Add(command.state.clip.has_value());
         if (command.state.clip) Add(*command.state.clip);
         Add(command.state.additive);
-        Add(command.firstIndex);
-        Add(command.indexCount);
+        const auto indices = list.Indices().subspan(command.firstIndex, command.indexCount);
+        AddAll(indices);
+        if (indices.empty()) continue;
+        const auto [low, high] = std::ranges::minmax(indices);
+        AddAll(list.Vertices().subspan(low, high - low + 1));
     }
 }
 

@@ -11,6 +11,7 @@ namespace engine {
 
 class Bitmap;
 class DrawList;
+struct DrawCommand;
 class MeshData;
 class View;
 class ViewContents;
@@ -43,6 +44,8 @@ public:
     /// Every vertex and triangle.
     void Add(const MeshData& mesh);
     void Add(const DrawList& list);
+    /// Only those commands of the list, with the vertices and triangles they draw.
+    void Add(const DrawList& list, std::span<const DrawCommand> commands);
     void Add(const View& view);
     void Add(const Lighting& lighting);
     void Add(const ViewContents& contents);

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-RepeatedSteps::Plan RepeatedSteps::Next(std::span<const uint64_t> prints, bool canKeep) {
+RepeatedSteps::Plan RepeatedSteps::Next(std::span<const uint64_t> prints, bool canKeep, std::optional<size_t> keepAt) {
     Plan plan;
     if (std::ranges::equal(prints, _last) && !prints.empty()) {
         plan.unchanged = true;
@@ -14,9 +14,10 @@ RepeatedSteps::Plan RepeatedSteps::Next(std::span<const uint64_t> prints, bool c
     if (_kept && _kept->step < still && prints[_kept->step] == _kept->print) plan.restore = _kept->step;
     // The last step's picture is the finished one, which lasts by itself.
     const bool worthKeeping = still > 0 && still < prints.size() && plan.restore != still - 1;
-    if (canKeep && worthKeeping) {
-        plan.keep = still - 1;
-        _kept = Kept{still - 1, prints[still - 1]};
+    const bool drawsKeepAt = keepAt && *keepAt + 1 < prints.size() && (!plan.restore || *plan.restore < *keepAt);
+    if (canKeep && (drawsKeepAt || worthKeeping)) {
+        plan.keep = drawsKeepAt ? *keepAt : still - 1;
+        _kept = Kept{*plan.keep, prints[*plan.keep]};
     }
     _last.assign(prints.begin(), prints.end());
     return plan;

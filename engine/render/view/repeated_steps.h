@@ -22,7 +22,8 @@ public:
     };
 
     /// The plan for a picture of these steps, which is then taken to have been drawn. Keeps nothing unless `canKeep`.
-    Plan Next(std::span<const uint64_t> prints, bool canKeep);
+    /// When the picture draws step `keepAt`, the copy is kept after it, where it is known to pay.
+    Plan Next(std::span<const uint64_t> prints, bool canKeep, std::optional<size_t> keepAt = std::nullopt);
     /// After a picture that was not finished: the next is drawn whole.
     void Forget();
 

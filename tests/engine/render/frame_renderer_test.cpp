@@ -186,6 +186,67 @@ TEST_P(FrameRendererTest, APictureThatStandsStillComesOutAsIfDrawnAnew) {
     }
 }
 
+TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFrontInEveryPicture) {
+    // A multisampled target keeps no copies, so nothing is held behind a dimming there.
+    if (GetParam() == AntiAliasing::Samples) GTEST_SKIP();
+    LoadObjects(R"(
+- {name: camera, position: [0, 0, -6], components: [{Camera: {background: Color, backgroundColor: [0, 0, 1]}}]}
+- {name: ball, components: [{MeshRenderer: {materials: [{lit: false}], mesh: {pieces: [{shape: Sphere, color: [1, 0, 0]}]}}}]})");
+    DrawList menu;
+    float dimming = 0.8f;
+    Color badge = kRed;
+    Rect badgeAt{0, 0, 20, 20};
+    DrawQueue::Collecting().Subscribe(this, [&](DrawQueue& queue) {
+        menu.Clear();
+        menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, dimming}});
+        menu.AddRect({.style = DrawStyle::RoundedRect}, badgeAt, {.color = badge, .edge = 6});
+        menu.AddRect({.style = DrawStyle::RoundedRect}, {100, 100, 30, 30}, {.color = kWhite, .edge = 6});
+        queue.AddOverlay(menu, 0);
+    });
+    const auto ballSeen = [&] { return SeenAt({0, 0, 0}).r > SeenAt({0, 0, 0}).b; };
+    const auto drawnAnew = [&] {
+        FrameRenderer fresh{GetParam()};
+        fresh.Draw(kSize);
+        return std::ranges::equal(picture.Bytes(), fresh.ReadPixels().Bytes());
+    };
+    Draw();
+    ASSERT_TRUE(ballSeen());
+
+    // In front only the badge changes, and where it was and is drawn again comes out as if all were.
+    for (const Rect spot : {Rect{0, 0, 20, 20}, Rect{30.5f, 40, 20, 20}, Rect{170, 300, 30, 30}}) {
+        badge = badge == kRed ? kBlue : kRed;
+        badgeAt = spot;
+        Draw();
+        EXPECT_TRUE(drawnAnew()) << spot.x;
+    }
+    At("ball").SetPosition({0, 5, 0});
+    badgeAt = {0, 0, 20, 20};
+    Draw();
+    EXPECT_TRUE(ballSeen()) << "behind the dimming, the ball stands as it was";
+    EXPECT_TRUE(Looks(picture.Pixel(10, 10), badge)) << "in front, the badge is drawn anew";
+
+    RunSeconds(0.2f);
+    Draw();
+    EXPECT_FALSE(ballSeen());
+    EXPECT_TRUE(drawnAnew());
+
+    // A lighter veil shows too much of the world to let it stand.
+    dimming = 0.5f;
+    At("ball").SetPosition({0, 0, 0});
+    Draw();
+    EXPECT_TRUE(ballSeen());
+    EXPECT_TRUE(drawnAnew());
+
+    // A menu that opens over another puts the first behind its own dimming at once.
+    dimming = 0.8f;
+    Draw();
+    DrawList second;
+    second.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, 0.8f}});
+    DrawQueue::Collecting().Subscribe(this, [&](DrawQueue& queue) { queue.AddOverlay(second, 1); });
+    Draw();
+    EXPECT_TRUE(drawnAnew());
+}
+
 TEST_P(FrameRendererTest, AnIconIsItsTemplateFittedOverItsLayers) {
     WriteContent("toy", R"(
 position: [40, 0, 0]

@@ -36,6 +36,19 @@ TEST(RepeatedStepsTest, KeepsTheDeepestStillStepAndStartsFromItWhileItStaysStill
     }
 }
 
+TEST(RepeatedStepsTest, KeepsAfterTheStepItIsToldToWheneverThePictureDrawsIt) {
+    RepeatedSteps repeated;
+    const std::optional<size_t> keepAt = 1;
+    EXPECT_EQ(repeated.Next(std::vector<uint64_t>{1, 2, 3}, true, keepAt).keep, 1u) << "drawn whole";
+    const RepeatedSteps::Plan fromCopy = repeated.Next(std::vector<uint64_t>{1, 2, 4}, true, keepAt);
+    EXPECT_EQ(fromCopy.restore, 1u);
+    EXPECT_EQ(fromCopy.keep, std::nullopt) << "the copy stands";
+    const RepeatedSteps::Plan earlier = repeated.Next(std::vector<uint64_t>{1, 5, 6}, true, keepAt);
+    EXPECT_EQ(earlier.restore, std::nullopt);
+    EXPECT_EQ(earlier.keep, 1u) << "not after the first step, which alone stood still";
+    EXPECT_EQ(repeated.Next(std::vector<uint64_t>{1, 5}, true, keepAt).keep, std::nullopt) << "the last step lasts";
+}
+
 TEST(RepeatedStepsTest, KeepsNothingWhereItCannotAndDrawsWholeAfterAnUnfinishedPicture) {
     RepeatedSteps repeated;
     repeated.Next(std::vector<uint64_t>{1, 2}, false);

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <ctime>
 #include <map>
+#include <numeric>
 #include <optional>
 
 #include "engine/scene/time.h"
@@ -26,13 +27,17 @@ double WallMilliseconds() {
 std::string Spread(std::vector<double>& times) {
     std::ranges::sort(times);
     const auto at = [&](size_t percent) { return times[(times.size() - 1) * percent / 100]; };
-    return fmt::format("p50={:.2f} p99={:.2f} max={:.2f}", at(50), at(99), at(100));
+    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    return fmt::format("p50={:.2f} p99={:.2f} max={:.2f} mean={:.2f}", at(50), at(99), at(100), mean);
 }
 
 /// S seconds in which every frame is also drawn and read back, as a window would show it. Prints the wall-clock time
-/// of those frames, drawing included, and the processor time that all threads spent on them.
+/// of those frames, drawing included, and the processor time that all threads spent on them, leaving out the first.
 Step ReadDraw(Arguments& arguments) {
     return [seconds = arguments.Seconds()](Playthrough& play) {
+        // The first picture makes what the rest reuse.
+        play.RunFrame();
+        play.Capture();
         std::vector<double> wall;
         std::vector<double> processor;
         for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {

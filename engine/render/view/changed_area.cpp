@@ -1,0 +1,58 @@
+#include "engine/render/view/changed_area.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/view/fingerprint.h"
+
+namespace engine {
+namespace {
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    return Rect::FromMinMax(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+/// Six indices: two triangles.
+constexpr size_t kPieceIndices = 6;
+
+}  // namespace
+
+void AddPieces(const DrawList& list, const DrawCommand& command, std::vector<DrawnPiece>& pieces) {
+    Fingerprint state;
+    state.Add(command.state.style);
+    if (command.state.texture) state.Add(*command.state.texture);
+    state.Add(command.state.clip.has_value());
+    if (command.state.clip) state.Add(*command.state.clip);
+    state.Add(command.state.additive);
+    const auto indices = list.Indices().subspan(command.firstIndex, command.indexCount);
+    for (size_t start = 0; start < indices.size(); start += kPieceIndices) {
+        Fingerprint print = state;
+        Vec2 low(1e30f);
+        Vec2 high(-1e30f);
+        for (const uint32_t index : indices.subspan(start, std::min(kPieceIndices, indices.size() - start))) {
+            const DrawVertex& vertex = list.Vertices()[index];
+            print.Add(vertex);
+            low = glm::min(low, Vec2(vertex.position));
+            high = glm::max(high, Vec2(vertex.position));
+        }
+        Rect pixels = Rect::FromMinMax(low, high);
+        if (command.state.clip) pixels = pixels.Intersection(*command.state.clip);
+        // Out to whole pixels, and one more for the rasteriser's rounding.
+        pixels = Rect::FromMinMax(glm::floor(pixels.Min()) - 1.0f, glm::ceil(pixels.Max()) + 1.0f);
+        pieces.push_back({print.Value(), pixels});
+    }
+}
+
+std::optional<Rect> ChangedArea(std::span<const DrawnPiece> last, std::span<const DrawnPiece> now) {
+    if (last.size() != now.size()) return std::nullopt;
+    Rect area;
+    for (size_t index = 0; index < now.size(); ++index) {
+        if (last[index].print == now[index].print) continue;
+        area = Union(Union(area, last[index].pixels), now[index].pixels);
+    }
+    return area;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/render/draw_queue.h"
+
+namespace engine {
+
+/// Where the overlays dim the whole picture: a plain rectangle over all of it, nearly opaque, as a menu lays over
+/// the world. What lies behind it shows only faintly, so it need not be drawn as often as what lies in front.
+struct Dimming {
+    /// The overlay that holds it, the command in that overlay's list, and the end of its two triangles in the list's
+    /// indices: rectangles of one kind run together into one command.
+    size_t overlay = 0;
+    size_t command = 0;
+    uint32_t endIndex = 0;
+
+    bool operator==(const Dimming&) const = default;
+};
+
+/// At least this opaque: the rest shows through.
+inline constexpr float kDimmingOpacity = 0.75f;
+
+/// The last dimming among the overlays, over a picture of `size` pixels.
+std::optional<Dimming> FindDimming(std::span<const DrawQueue::Overlay> overlays, Vec2 size);
+
+}  // namespace engine
