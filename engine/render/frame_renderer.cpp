@@ -39,6 +39,8 @@ struct CameraStep {
 };
 
 struct FrameRenderer::Parts {
+    explicit Parts(AntiAliasing antiAliasing) : target(antiAliasing) {}
+
     /// Gathers what every camera sees, and gives the fingerprints of the steps of the picture: one for each camera,
     /// then, under a dimming, one for the overlays up to it, and the last for the rest of the overlays.
     std::span<const uint64_t> Prepare(Vec2i size);
@@ -65,7 +67,7 @@ struct FrameRenderer::Parts {
     ListDrawer lists{copies, statistics};
     ViewDrawer views{copies, lists, statistics};
     IconPainter icons{views};
-    RenderTarget target{AffordableAntiAliasing()};
+    RenderTarget target;
     /// What lies behind a dimming is drawn into this one, made when first needed. Only a target that keeps copies
     /// has dimmings, so it filters too.
     std::optional<RenderTarget> small;
@@ -93,7 +95,8 @@ struct FrameRenderer::Parts {
     Vec2i heldSize{};
 };
 
-FrameRenderer::FrameRenderer() : _parts(std::make_unique<Parts>()) {}
+FrameRenderer::FrameRenderer(std::optional<AntiAliasing> antiAliasing)
+    : _parts(std::make_unique<Parts>(antiAliasing.value_or(AffordableAntiAliasing()))) {}
 
 FrameRenderer::~FrameRenderer() = default;
 

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "engine/render/anti_aliasing.h"
 #include "engine/render/bitmap.h"
 
 namespace engine {
@@ -21,8 +23,9 @@ struct DrawStatistics {
 /// the frame's Draw stage, and presents the result.
 class FrameRenderer {
 public:
-    /// Throws `Failure` when the context cannot do what is needed.
-    FrameRenderer();
+    /// Smooths edges as `antiAliasing` says, or by default as the context affords: with samples on a graphics card, and
+    /// with the filter on a software rasteriser. Throws `Failure` when the context cannot do what is needed.
+    explicit FrameRenderer(std::optional<AntiAliasing> antiAliasing = std::nullopt);
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
     ~FrameRenderer();

@@ -21,6 +21,8 @@ void Take(std::string_view option, CommandLine& arguments, Options& options) {
         options.framesPerSecond = arguments.Integer(1, 1000);
     } else if (option == "--size") {
         options.size = arguments.Size();
+    } else if (option == "--samples") {
+        options.samples = true;
     } else if (option == "--help") {
         options.help = true;
     } else if (options.script.empty() && (option == "-" || !option.starts_with('-'))) {

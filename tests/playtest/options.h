@@ -22,6 +22,7 @@ struct Options {
   --seed N         1 by default
   --fps N          frames to a simulated second, 60 by default
   --size WxH       540x960 by default
+  --samples        smooth edges with four samples a pixel, as on a graphics card, in place of the edge filter
 )";
 
     std::optional<std::filesystem::path> dataFolder;
@@ -30,6 +31,7 @@ struct Options {
     int seed = 1;
     int framesPerSecond = 60;
     Vec2i size{540, 960};
+    bool samples = false;
     std::string script;
     bool help = false;
 };

@@ -32,6 +32,7 @@ Playthrough::Playthrough(const Options& options, RunReport& report)
       _frameSeconds(1.0f / static_cast<float>(options.framesPerSecond)),
       _bootsGame(!options.scene),
       _chance(~static_cast<uint64_t>(options.seed)),
+      _view(options.samples ? std::optional(AntiAliasing::Samples) : std::nullopt),
       _engine(MakeEngineOptions(options)) {
     Screen::SetMetrics(ScreenMetrics::PhoneLike(options.size));
     Scenes::SceneLoaded().Subscribe(this, [this](Scene&, LoadMode) { _loadedScene = true; });

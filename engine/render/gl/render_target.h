@@ -4,17 +4,11 @@
 #include <optional>
 
 #include "engine/base/math/rect.h"
+#include "engine/render/anti_aliasing.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/edge_filter.h"
 
 namespace engine {
-
-enum class AntiAliasing {
-    /// Four samples a pixel: the better picture, and nearly free on a graphics card.
-    Samples,
-    /// A filter over the finished solids. On a software rasteriser it halves the time that samples take.
-    Filter,
-};
 
 /// A picture with depth that is being drawn.
 class RenderTarget {

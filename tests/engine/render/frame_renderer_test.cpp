@@ -14,7 +14,9 @@ constexpr Vec2i kSize{180, 320};
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
 
-class FrameRendererTest : public EngineTest, public Trackable {
+/// Every case runs with both ways of smoothing edges: the samples that a graphics card takes work on a software
+/// rasteriser too, only slower.
+class FrameRendererTest : public EngineTest, public Trackable, public testing::WithParamInterface<AntiAliasing> {
 public:
     FrameRendererTest() { Screen::SetMetrics({.size = kSize}); }
 
@@ -29,16 +31,19 @@ public:
     }
 
     Window window{{.size = kSize, .offScreen = true}};
-    FrameRenderer renderer;
+    FrameRenderer renderer{GetParam()};
     Bitmap picture;
 };
+
+INSTANTIATE_TEST_SUITE_P(BothWays, FrameRendererTest, testing::Values(AntiAliasing::Filter, AntiAliasing::Samples),
+                         [](const auto& info) { return info.param == AntiAliasing::Filter ? "Filter" : "Samples"; });
 
 testing::AssertionResult Looks(const Color& seen, const Color& wanted, float tolerance = 0.03f) {
     if (glm::distance(seen.ToVec4(), wanted.ToVec4()) <= tolerance) return testing::AssertionSuccess();
     return testing::AssertionFailure() << seen.ToHex() << " is not " << wanted.ToHex();
 }
 
-TEST_F(FrameRendererTest, DrawsLightShadowSkyAndFogAndCullsTheRest) {
+TEST_P(FrameRendererTest, DrawsLightShadowSkyAndFogAndCullsTheRest) {
     WriteContent("paint", "{type: Material, color: [0.8, 0.8, 0.8], gloss: 0}");
     LoadObjects(R"(
 - {name: camera, position: [0, 3, -8], components: [Camera]}
@@ -62,7 +67,7 @@ TEST_F(FrameRendererTest, DrawsLightShadowSkyAndFogAndCullsTheRest) {
     EXPECT_LT(renderer.Statistics().triangles, triangles);
 }
 
-TEST_F(FrameRendererTest, DrawsOverlaysInOrderWithCornersClipsAndChangingTextures) {
+TEST_P(FrameRendererTest, DrawsOverlaysInOrderWithCornersClipsAndChangingTextures) {
     Bitmap texture({1, 1}, PixelFormat::Rgba);
     texture.SetPixel(0, 0, kBlue);
     DrawList front, back;
@@ -85,7 +90,7 @@ TEST_F(FrameRendererTest, DrawsOverlaysInOrderWithCornersClipsAndChangingTexture
     EXPECT_TRUE(Looks(picture.Pixel(110, 80), kRed));
 }
 
-TEST_F(FrameRendererTest, SolidsHideInstancesAndWorldListsAndAViewportLeavesTheRestAlone) {
+TEST_P(FrameRendererTest, SolidsHideInstancesAndWorldListsAndAViewportLeavesTheRestAlone) {
     LoadObjects(R"(
 - {name: camera, components: [{Camera: {background: Color, backgroundColor: [0, 0, 1], viewport: [0, 0.1, 1, 1]}}]}
 - name: wall
@@ -107,7 +112,27 @@ TEST_F(FrameRendererTest, SolidsHideInstancesAndWorldListsAndAViewportLeavesTheR
     EXPECT_TRUE(Looks(picture.Pixel(5, 20), kBlack));
 }
 
-TEST_F(FrameRendererTest, APictureThatStandsStillComesOutAsIfDrawnAnew) {
+TEST_P(FrameRendererTest, ASlantedEdgeIsSmoothedAndFlatColoursAreLeftAlone) {
+    LoadObjects(R"(
+- {name: camera, position: [0, 0, -5], components: [{Camera: {background: Color, backgroundColor: [0, 0, 0]}}]}
+- name: wall
+  rotation: [0, 0, 20]
+  components: [{MeshRenderer: {materials: [{lit: false, fog: 0}], mesh: {pieces: [{shape: Quad, size: [2, 9, 0]}]}}}])");
+    Draw();
+    int inBetween = 0;
+    for (int y = 100; y < 220; y += 4) {
+        EXPECT_TRUE(Looks(picture.Pixel(kSize.x / 2, y), kWhite)) << "row " << y;
+        EXPECT_TRUE(Looks(picture.Pixel(5, y), kBlack)) << "row " << y;
+        for (int x = 0; x < kSize.x; ++x) {
+            const float shade = picture.Pixel(x, y).r;
+            inBetween += shade > 0.15f && shade < 0.85f;
+        }
+    }
+    // Two edges cross each of the 30 rows. Hard steps leave no pixel grey; either way of smoothing leaves 40 or more.
+    EXPECT_GT(inBetween, 20);
+}
+
+TEST_P(FrameRendererTest, APictureThatStandsStillComesOutAsIfDrawnAnew) {
     WriteContent("paint", "{type: Material, color: [0.8, 0.8, 0.8]}");
     LoadObjects(R"(
 - {name: camera, position: [0, 1, -6], components: [Camera]}
@@ -153,7 +178,7 @@ TEST_F(FrameRendererTest, APictureThatStandsStillComesOutAsIfDrawnAnew) {
         changes[index]();
         for (int repeat = 0; repeat < 3; ++repeat) {
             Draw();
-            FrameRenderer fresh;
+            FrameRenderer fresh{GetParam()};
             fresh.Draw(kSize);
             EXPECT_TRUE(std::ranges::equal(picture.Bytes(), fresh.ReadPixels().Bytes()))
                 << "change " << index << " repeat " << repeat;
@@ -161,7 +186,9 @@ TEST_F(FrameRendererTest, APictureThatStandsStillComesOutAsIfDrawnAnew) {
     }
 }
 
-TEST_F(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFrontInEveryPicture) {
+TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFrontInEveryPicture) {
+    // A multisampled target keeps no copies, so nothing is held behind a dimming there.
+    if (GetParam() == AntiAliasing::Samples) GTEST_SKIP();
     LoadObjects(R"(
 - {name: camera, position: [0, 0, -6], components: [{Camera: {background: Color, backgroundColor: [0, 0, 1]}}]}
 - {name: ball, components: [{MeshRenderer: {materials: [{lit: false}], mesh: {pieces: [{shape: Sphere, color: [1, 0, 0]}]}}}]})");
@@ -178,7 +205,7 @@ TEST_F(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     });
     const auto ballSeen = [&] { return SeenAt({0, 0, 0}).r > SeenAt({0, 0, 0}).b; };
     const auto drawnAnew = [&] {
-        FrameRenderer fresh;
+        FrameRenderer fresh{GetParam()};
         fresh.Draw(kSize);
         return std::ranges::equal(picture.Bytes(), fresh.ReadPixels().Bytes());
     };
@@ -220,7 +247,7 @@ TEST_F(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     EXPECT_TRUE(drawnAnew());
 }
 
-TEST_F(FrameRendererTest, AnIconIsItsTemplateFittedOverItsLayers) {
+TEST_P(FrameRendererTest, AnIconIsItsTemplateFittedOverItsLayers) {
     WriteContent("toy", R"(
 position: [40, 0, 0]
 components: [{SkinnedMeshRenderer: {materials: [{lit: false}], mesh: {pieces: [{shape: Sphere, bone: Head, color: [1, 0, 0]}]}}}]

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <numeric>
+#include <optional>
 
 #include "engine/scene/time.h"
+#include "game/level_play/sections/level_section.h"
 #include "tests/playtest/command.h"
 #include "tests/playtest/playthrough.h"
 
@@ -50,6 +53,54 @@ Step ReadDraw(Arguments& arguments) {
 }
 
 const Command kDraw{"draw", &ReadDraw};
+
+/// The wall-clock times of pictures by the section that was active, in the order the sections came.
+struct SectionTimes {
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<double>> times;
+    std::map<std::string, int> triangles;
+};
+
+std::optional<SectionTimes>& Watched() {
+    static std::optional<SectionTimes> watched;
+    return watched;
+}
+
+void DrawAndTime(Playthrough& play) {
+    const Ref<game::LevelSection> section = game::LevelSection::ActiveSection();
+    const std::string name = section ? section->Name() : "between";
+    const double start = WallMilliseconds();
+    play.Capture();
+    SectionTimes& seen = Watched().value();
+    if (!seen.times.contains(name)) seen.order.push_back(name);
+    seen.times[name].push_back(WallMilliseconds() - start);
+    seen.triangles[name] = std::max(seen.triangles[name], play.DrawnStatistics().triangles);
+}
+
+void PrintSectionTimes(Playthrough& play) {
+    play.AfterEachFrame({});
+    if (!Watched()) return;
+    SectionTimes& seen = *Watched();
+    for (const std::string& name : seen.order) {
+        fmt::print("section {} frames={} draw_ms {} triangles={}\n", name, seen.times[name].size(),
+                   Spread(seen.times[name]), seen.triangles[name]);
+    }
+    Watched().reset();
+}
+
+/// `drawsections on`: from now on every frame is drawn and read back too. `drawsections off` stops that and prints the
+/// wall-clock time of a picture in each section that was active meanwhile, and the most triangles it held.
+Step ReadDrawSections(Arguments& arguments) {
+    const std::string word = arguments.Word();
+    if (word == "off") return &PrintSectionTimes;
+    if (word != "on") throw ArgumentFailure("Expected \"on\" or \"off\", not \"{}\"", word);
+    return [](Playthrough& play) {
+        Watched().emplace();
+        play.AfterEachFrame(&DrawAndTime);
+    };
+}
+
+const Command kDrawSections{"drawsections", &ReadDrawSections};
 
 }  // namespace
 }  // namespace playtest

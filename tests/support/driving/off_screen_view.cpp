@@ -7,7 +7,7 @@ Bitmap OffScreenView::Capture() {
     if (!_renderer || _window->Metrics().size != size) {
         _renderer.reset();
         _window.emplace(WindowSettings{.size = size, .offScreen = true});
-        _renderer.emplace();
+        _renderer.emplace(_antiAliasing);
     }
     _renderer->Draw(size);
     return _renderer->ReadPixels();
