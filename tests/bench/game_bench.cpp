@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/base/build_info.h"
@@ -60,7 +62,15 @@ void QuietLevelFrame(benchmark::State& state) {
     const AllocationCount allocations(state);
     for ([[maybe_unused]] auto _ : state) game.Frame(kFrame);
 }
-BENCHMARK(QuietLevelFrame)->DenseRange(1, 20)->Iterations(600)->Unit(benchmark::kMillisecond);
+/// One for each level that the shipped content has, so that a new level is measured too.
+void EachLevel(benchmark::internal::Benchmark* benchmark) {
+    const std::filesystem::path levels = std::filesystem::path(BuildInfo::kContentFolder) / "levels";
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(levels))
+        count += entry.path().filename().string().starts_with("level_") && entry.path().extension() == ".yaml";
+    benchmark->DenseRange(1, count);
+}
+BENCHMARK(QuietLevelFrame)->Apply(EachLevel)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

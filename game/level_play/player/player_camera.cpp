@@ -73,10 +73,14 @@ void PlayerCamera::OnPointerUp(const PointerEvent&) {
 
 void PlayerCamera::OnFrame() {
     const float seconds = Time::Delta();
-    TurnPivot(seconds);
-    TurnAxis(_xAxis, seconds);
-    TurnAxis(_yAxis, seconds);
-    AimHand(seconds);
+    // An ease of no time would still write back a pose read through its parents, a bit off each time, so a
+    // paused eye and hand would creep and the world behind a pausing menu could never stand still.
+    if (seconds > 0) {
+        TurnPivot(seconds);
+        TurnAxis(_xAxis, seconds);
+        TurnAxis(_yAxis, seconds);
+        AimHand(seconds);
+    }
     PlaceLookAt();
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/time.h"
 #include "game/fighters/damage/default_damage_dealer.h"
 #include "game/level_play/player/player_camera.h"
 #include "game/level_play/sections/transition_path.h"
@@ -137,6 +138,22 @@ TEST_F(PlayerTest, ADragTurnsTheViewWithinLimitsOnlyDuringAFight) {
     EXPECT_GT(Eye().Forward().x, 0.2f);
     At<PlayerCamera>("player").OnActorDeactivated();
     EXPECT_NEAR(yawAfterDrag(), 0, 0.1f);
+}
+
+TEST_F(PlayerTest, APauseHoldsTheEyeAndTheHandExactlyWhereTheyAre) {
+    // Mid-fight, turned off centre and with the hand still swinging, so that every ease has something left to do.
+    At<PlayerCamera>("player").OnActorActivated();
+    finger.Drag({10, 500}, {Camera::Main()->PixelRect().Size().x - 10, 400}, 0.3f);
+    RunFrames(3);
+    Time::SetScale(0);
+    RunFrames(2);
+    const SceneObject& hand = *Weapon().CurrentHand()->AimingAxis();
+    const Mat4 eye = Eye().LocalToWorld();
+    const Mat4 aim = hand.LocalToWorld();
+    RunFrames(30);
+    EXPECT_EQ(Eye().LocalToWorld(), eye);
+    EXPECT_EQ(hand.LocalToWorld(), aim);
+    Time::SetScale(1);
 }
 
 }  // namespace
