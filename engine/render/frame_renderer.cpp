@@ -6,11 +6,14 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gl/icon_painter.h"
+#include "engine/render/gl/warm_up.h"
 #include "engine/render/lights.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/render/view/changed_area.h"
 #include "engine/render/view/dimming.h"
 #include "engine/render/view/fingerprint.h"
 #include "engine/render/view/repeated_steps.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 
 namespace engine {
@@ -39,13 +42,16 @@ struct CameraStep {
 };
 
 struct FrameRenderer::Parts {
-    explicit Parts(AntiAliasing antiAliasing) : target(antiAliasing) {}
+    explicit Parts(AntiAliasing antiAliasing) : target(antiAliasing), warmUp(antiAliasing) {}
 
     /// Gathers what every camera sees, and gives the fingerprints of the steps of the picture: one for each camera,
     /// then, under a dimming, one for the overlays up to it, and the last for the rest of the overlays.
     std::span<const uint64_t> Prepare(Vec2i size);
     /// Under a dimming, what lies behind it stands as it was last drawn until it is due again.
     void HoldBehindDimming(Vec2i size);
+    /// Once the scenes have changed, draws what their renderers will need off screen, so that a software
+    /// rasteriser does not stop in play to make its code for it. Needs the cameras of `Prepare`.
+    void WarmUpAfterLoad();
     void DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan);
     void DrawCamera(size_t index);
     /// All that lies behind the dimming and the dimming itself, at a lower resolution, scaled up into the picture.
@@ -68,6 +74,9 @@ struct FrameRenderer::Parts {
     ViewDrawer views{copies, lists, statistics};
     IconPainter icons{views};
     RenderTarget target;
+    WarmUp warmUp;
+    /// The scenes that were loaded when it last warmed up.
+    std::vector<Identity> warmedScenes;
     /// What lies behind a dimming is drawn into this one, made when first needed. Only a target that keeps copies
     /// has dimmings, so it filters too.
     std::optional<RenderTarget> small;
@@ -108,6 +117,7 @@ bool FrameRenderer::Draw(Vec2i size) {
     _parts->queue.Collect();
     _parts->icons.PaintWaiting();
     const auto prints = _parts->Prepare(size);
+    _parts->WarmUpAfterLoad();
     try {
         const auto keepAt = _parts->dimming ? std::optional(_parts->BehindStep()) : std::nullopt;
         const RepeatedSteps::Plan plan = _parts->repeated.Next(prints, _parts->target.CanKeep(), keepAt);
@@ -201,6 +211,16 @@ void FrameRenderer::Parts::HoldBehindDimming(Vec2i size) {
     heldPrints.assign(behind.begin(), behind.end());
     heldSize = size;
     heldDimming = dimming;
+}
+
+void FrameRenderer::Parts::WarmUpAfterLoad() {
+    std::vector<Identity> loaded;
+    for (const Scene& scene : Scenes::Loaded()) loaded.push_back(scene.Id());
+    if (loaded == warmedScenes || cameras.empty()) return;
+    warmedScenes = std::move(loaded);
+    const std::vector<Renderer*> renderers = Scenes::FindComponents<Renderer>(Search::IncludeInactive);
+    const CameraStep& step = cameras.front();
+    warmUp.Draw(views, renderers, step.view, lighting, lighting.sun.shadowStrength > 0 ? &step.sunView : nullptr);
 }
 
 void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan) {

@@ -19,6 +19,15 @@ void ViewDrawer::Draw(RenderTarget& target, const Pass& pass) {
     for (const ViewContents::Item& item : pass.contents.SeeThrough()) Draw(item, pass.view);
 }
 
+void ViewDrawer::Warm(const View& view, const Lighting& lighting, const View* sunView,
+                      std::span<const SurfaceDraw> draws) {
+    if (sunView) _shadows.Draw(*sunView, {});
+    Confine(Rect{0, 0, 1, 1});
+    Clear(kBlack);
+    _surfaces.Begin(view, lighting, sunView);
+    for (const SurfaceDraw& draw : draws) _surfaces.Draw(draw);
+}
+
 void ViewDrawer::Confine(const Rect& pixels) {
     const Vec2i corner(RoundToInt(pixels.x), RoundToInt(pixels.y));
     const Vec2i size = Vec2i(RoundToInt(pixels.Max().x), RoundToInt(pixels.Max().y)) - corner;

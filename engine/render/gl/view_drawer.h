@@ -27,6 +27,9 @@ public:
 
     /// `target` must have been begun.
     void Draw(RenderTarget& target, const Pass& pass);
+    /// Draws each of `draws` as it would be drawn in `view`, with a shadow map that holds nothing, when `sunView` is
+    /// given; into the bound framebuffer, and counting nothing.
+    void Warm(const View& view, const Lighting& lighting, const View* sunView, std::span<const SurfaceDraw> draws);
 
     /// Keeps what is drawn and cleared from now on to those pixels.
     static void Confine(const Rect& pixels);

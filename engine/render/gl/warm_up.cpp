@@ -1,0 +1,60 @@
+#include "engine/render/gl/warm_up.h"
+
+#include <bit>
+
+#include "engine/render/renderers/renderer.h"
+#include "engine/render/texture/texture.h"
+#include "engine/render/view/instances.h"
+
+namespace engine {
+namespace {
+
+/// What decides the rasteriser's code for a draw: the program, blending and depth, culling, and the kind of texture.
+uint32_t MixOf(const SurfaceDraw& draw, bool shadows) {
+    const Surface& surface = draw.surface;
+    const Bitmap* texture = draw.texture;
+    const bool projected = texture && surface.mapping != TextureMapping::Mesh;
+    uint32_t mix = 0;
+    for (const bool bit : {surface.lit, surface.lit && draw.receivesShadows && shadows, texture != nullptr, projected,
+                           surface.blend == SurfaceBlend::Solid, draw.IsTwoSided()})
+        mix = mix << 1 | static_cast<uint32_t>(bit);
+    if (!texture) return mix;
+    const Vec2i size = texture->Size();
+    for (const bool bit :
+         {texture->Format() == PixelFormat::Alpha, texture->repeats, texture->mipmapped,
+          std::has_single_bit(static_cast<unsigned>(size.x)), std::has_single_bit(static_cast<unsigned>(size.y))})
+        mix = mix << 1 | static_cast<uint32_t>(bit);
+    return mix | 1u << 31;
+}
+
+}  // namespace
+
+void WarmUp::Draw(ViewDrawer& views, std::span<Renderer* const> renderers, const View& view, const Lighting& lighting,
+                  const View* sunView) {
+    if (_triangle.vertices.empty()) {
+        _triangle.vertices = {{.position = {0, 0, 0}}, {.position = {0, 1, 0}}, {.position = {1, 0, 0}}};
+        _triangle.Slot(0) = {0, 1, 2};
+    }
+    std::vector<SurfaceDraw> draws;
+    const auto add = [&](const Surface& look, bool receivesShadows, bool twoSided) {
+        SurfaceDraw draw{{.mesh = &_triangle, .twoSided = twoSided}, 0, look, nullptr, receivesShadows};
+        if (look.texture) draw.texture = &look.texture->Pixels();
+        if (_warmed.insert(MixOf(draw, sunView != nullptr)).second) draws.push_back(std::move(draw));
+    };
+    for (const Renderer* renderer : renderers) {
+        for (int slot = 0; slot < renderer->SlotCount(); ++slot) {
+            const Surface look = renderer->LookOf(slot);
+            add(look, false, false);
+            // Things outside the reach of the shadow map are drawn without it.
+            if (renderer->ReceivesShadows()) add(look, true, false);
+        }
+    }
+    // The soft dots of particles that bring no material of their own.
+    add(LookOf(InstanceBatch{}), false, true);
+    if (draws.empty()) return;
+    _target.Begin({8, 8});
+    views.Warm(view, lighting, sunView, draws);
+    _target.Finish();
+}
+
+}  // namespace engine
