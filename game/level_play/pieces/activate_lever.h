@@ -18,6 +18,9 @@ class ActivateLever : public Component, public IRopeAgent, public ILevelActor {
 public:
     static void Describe(TypeBuilder<ActivateLever>& type);
 
+    /// The hint over it while its section fights; none for a piece that is not hinted.
+    const Ref<WorldTargetTutorial>& Tutorial() const { return _tutorial; }
+
     bool IsPressed() const { return _active; }
 
     game::ConnectionConfig ConnectionConfig() const override { return {false, 1, 0}; }

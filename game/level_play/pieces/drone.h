@@ -14,6 +14,9 @@ class Drone : public Component, public IRopeAgent, public ILevelActor {
 public:
     static void Describe(TypeBuilder<Drone>& type);
 
+    /// The hint over it while its section fights; none for a piece that is not hinted.
+    const Ref<WorldTargetTutorial>& Tutorial() const { return _tutorial; }
+
     /// Content calls this from the timeline of `_flyOffTween`.
     void FlyOff();
 

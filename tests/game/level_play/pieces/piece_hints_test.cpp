@@ -1,3 +1,8 @@
+#include "engine/content/content_files.h"
+#include "engine/content/content_loader.h"
+#include "game/level_play/pieces/activate_lever.h"
+#include "game/level_play/pieces/drone.h"
+#include "game/level_play/sections/level_section.h"
 #include "tests/game/level_play/sections/level_test.h"
 
 namespace game {
@@ -37,6 +42,26 @@ TEST_F(PieceHintsTest, ShowOnlyWhileTheirSectionFights) {
     Kill({"a1"});
     RunFrames(2);
     for (const std::string_view hint : kHints) EXPECT_FALSE(Shows(hint)) << hint;
+}
+
+using ShippedLevels = EngineTest;
+
+// Two hints at once leave a newcomer guessing which to tap, so each section of a shipped level hints one piece at most.
+TEST_F(ShippedLevels, HintOnePieceASectionAtMost) {
+    for (const std::string& path : ContentFiles::Current().List("levels")) {
+        if (ContentFiles::KindOf(ContentFiles::Current().Parse(path)) != FileKind::Scene) continue;
+        SceneObject& level = ContentLoader::Current().BuildScene(path);
+        for (const LevelSection* section : level.GetComponentsInChildren<LevelSection>(Search::IncludeInactive)) {
+            int hinted = 0;
+            for (const Drone* drone : section->Node().GetComponentsInChildren<Drone>(Search::IncludeInactive))
+                hinted += bool(drone->Tutorial());
+            for (const ActivateLever* lever :
+                 section->Node().GetComponentsInChildren<ActivateLever>(Search::IncludeInactive))
+                hinted += bool(lever->Tutorial());
+            EXPECT_LE(hinted, 1) << path << ": " << section->Node().Name();
+        }
+        DestroyNow(level);
+    }
 }
 
 }  // namespace
