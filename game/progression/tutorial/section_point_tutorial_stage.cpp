@@ -19,7 +19,8 @@ void SectionPointTutorialStage::Describe(TypeBuilder<SectionPointTutorialStage>&
 void SectionPointTutorialStage::OnFrame() {
     const Ref<LevelSection> section = LevelSection::ActiveSection();
     if (!section) return;
-    PlaceAimMark(*_aimImage, *_worldCameraRef, _uiCameraRef, section->Node().PointToWorld(_sectionPoint));
+    // A point of the wall can be near the edge of a narrow screen, and the wall stands behind the edge too.
+    PlaceAimMark(*_aimImage, *_worldCameraRef, _uiCameraRef, section->Node().PointToWorld(_sectionPoint), true);
 }
 
 }  // namespace game
