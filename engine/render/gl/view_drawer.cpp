@@ -1,6 +1,13 @@
 #include "engine/render/gl/view_drawer.h"
 
 namespace engine {
+namespace {
+
+/// A software rasteriser starts shading only once the commands before it are flushed, and the main thread waits while
+/// it shades. Flushing the solids every so many triangles lets its threads shade the first while the rest are sent.
+constexpr int kTrianglesBetweenFlushes = 10000;
+
+}  // namespace
 
 void ViewDrawer::Draw(RenderTarget& target, const Pass& pass) {
     const auto casters = pass.contents.ShadowCasters();
@@ -12,7 +19,13 @@ void ViewDrawer::Draw(RenderTarget& target, const Pass& pass) {
     Confine(pass.pixels);
     Clear(pass.clearColor);
     _surfaces.Begin(pass.view, pass.lighting, sunView);
-    for (const ViewContents::Item& item : pass.contents.Solid()) Draw(item, pass.view);
+    int unflushed = 0;
+    for (const ViewContents::Item& item : pass.contents.Solid()) {
+        unflushed += Draw(item, pass.view);
+        if (unflushed < kTrianglesBetweenFlushes) continue;
+        glFlush();
+        unflushed = 0;
+    }
     if (pass.sky) _surfaces.DrawSky(pass.view);
     if (!pass.contents.Solid().empty()) target.SmoothEdges();
     Confine(pass.pixels);
@@ -42,15 +55,17 @@ void ViewDrawer::Clear(const std::optional<Color>& color) {
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void ViewDrawer::Draw(const ViewContents::Item& item, const View& view) {
+int ViewDrawer::Draw(const ViewContents::Item& item, const View& view) {
     if (const auto* list = std::get_if<DrawQueue::PlacedList>(&item.what)) {
         _lists.Draw(*list->list, view.worldToClip * list->placement.toWorld, list->placement.depthTested);
-        return;
+        return 0;
     }
     const auto& draw = std::get<SurfaceDraw>(item.what);
     _surfaces.Draw(draw);
+    const int triangles = static_cast<int>(draw.TriangleCount());
     ++_statistics.drawCalls;
-    _statistics.triangles += static_cast<int>(draw.TriangleCount());
+    _statistics.triangles += triangles;
+    return triangles;
 }
 
 }  // namespace engine

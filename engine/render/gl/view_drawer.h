@@ -37,7 +37,8 @@ public:
     static void Clear(const std::optional<Color>& color);
 
 private:
-    void Draw(const ViewContents::Item& item, const View& view);
+    /// Returns the triangles of a surface drawn, and 0 for a list.
+    int Draw(const ViewContents::Item& item, const View& view);
 
     ListDrawer& _lists;
     DrawStatistics& _statistics;
