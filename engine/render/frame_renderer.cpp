@@ -203,7 +203,8 @@ void FrameRenderer::Parts::HoldBehindDimming(Vec2i size) {
     // A little early rather than a frame late, as frames come at uneven times.
     const bool due = now - heldSince >= kBehindDimmingSeconds - 0.002 || now < heldSince;
     // What lies behind moves with the dimming, as when a menu opens over another.
-    if (!due && heldSize == size && heldDimming == dimming && heldPrints.size() == behind.size()) {
+    if (!due && heldSize == size && heldDimming && heldDimming->SameAs(*dimming) &&
+        heldPrints.size() == behind.size()) {
         std::ranges::copy(heldPrints, behind.begin());
         return;
     }

@@ -196,9 +196,14 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     float dimming = 0.8f;
     Color badge = kRed;
     Rect badgeAt{0, 0, 20, 20};
+    // Pieces behind the dimming in its own list, as a menu's confetti beneath another menu.
+    int confetti = 2;
+    bool secondMenu = false;
     DrawQueue::Collecting().Subscribe(this, [&](DrawQueue& queue) {
         menu.Clear();
+        for (int piece = 0; piece < confetti; ++piece) menu.AddRect({}, {piece * 10.0f, 150, 5, 5}, {.color = kWhite});
         menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, dimming}});
+        if (secondMenu) menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, 0.8f}});
         menu.AddRect({.style = DrawStyle::RoundedRect}, badgeAt, {.color = badge, .edge = 6});
         menu.AddRect({.style = DrawStyle::RoundedRect}, {100, 100, 30, 30}, {.color = kWhite, .edge = 6});
         queue.AddOverlay(menu, 0);
@@ -221,6 +226,7 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     }
     At("ball").SetPosition({0, 5, 0});
     badgeAt = {0, 0, 20, 20};
+    confetti = 1;
     Draw();
     EXPECT_TRUE(ballSeen()) << "behind the dimming, the ball stands as it was";
     EXPECT_TRUE(Looks(picture.Pixel(10, 10), badge)) << "in front, the badge is drawn anew";
@@ -237,9 +243,12 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     EXPECT_TRUE(ballSeen());
     EXPECT_TRUE(drawnAnew());
 
-    // A menu that opens over another puts the first behind its own dimming at once.
+    // A menu that opens over another puts the first behind its own dimming at once, in the same list or another.
     dimming = 0.8f;
     Draw();
+    secondMenu = true;
+    Draw();
+    EXPECT_TRUE(drawnAnew());
     DrawList second;
     second.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, 0.8f}});
     DrawQueue::Collecting().Subscribe(this, [&](DrawQueue& queue) { queue.AddOverlay(second, 1); });
