@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gl/icon_painter.h"
+#include "engine/render/gl/layer_blender.h"
 #include "engine/render/gl/warm_up.h"
 #include "engine/render/lights.h"
 #include "engine/render/renderers/renderer.h"
@@ -29,6 +30,15 @@ AntiAliasing AffordableAntiAliasing() {
 constexpr double kBehindDimmingSeconds = 1.0 / 20;
 /// And at this share of the picture's width and height, since it shows only faintly.
 constexpr int kBehindDimmingShrink = 2;
+
+/// Draws into the whole of a picture of `size` pixels, or only within `only`.
+void Confine(Vec2 size, const std::optional<Rect>& only) {
+    ViewDrawer::Confine(Rect::FromMinMax({}, size));
+    if (!only) return;
+    const Vec2i low = glm::max(Vec2i(glm::floor(only->Min())), 0);
+    const Vec2i high = glm::max(Vec2i(glm::ceil(only->Max())), low);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
 
 }  // namespace
 
@@ -62,6 +72,9 @@ struct FrameRenderer::Parts {
                       const std::optional<Rect>& only = std::nullopt);
     /// Where this picture can differ from the last, when only the overlays in front of the dimming have changed.
     std::optional<Rect> ChangedInFront(const RepeatedSteps::Plan& plan) const;
+    /// Lays the overlays in front of the dimming over the picture, within `pixels` or wherever they fall, once they
+    /// are drawn again in their layer where they have changed.
+    void LayFront(Vec2i size, const std::optional<Rect>& pixels);
     std::span<const DrawCommand> OverlayCommands(size_t overlay, bool behind);
     /// The step that ends with the dimming.
     size_t BehindStep() const { return cameras.size(); }
@@ -96,6 +109,13 @@ struct FrameRenderer::Parts {
     std::vector<DrawnPiece> front;
     std::vector<DrawnPiece> lastFront;
     std::optional<uint64_t> lastBehind;
+    /// What lies in front of a dimming is drawn over nothing into this one, made when first needed, and laid over
+    /// what lies behind; so when only what lies behind changes, it need not be drawn again.
+    std::optional<RenderTarget> frontLayer;
+    std::optional<LayerBlender> blender;
+    /// The pieces that the layer holds, and its size.
+    std::vector<DrawnPiece> layerPieces;
+    Vec2i layerSize{};
     /// The prints of the steps up to the dimming as they were last drawn, and when, at what size and where the
     /// dimming was.
     std::vector<uint64_t> heldPrints;
@@ -264,13 +284,38 @@ void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan
             keepIfPlanned(BehindStep());
         }
     }
-    DrawOverlays(size, false, std::nullopt, changed);
+    if (dimming) {
+        LayFront(size, changed);
+    } else {
+        DrawOverlays(size, false);
+    }
     target.Finish();
 }
 
 std::optional<Rect> FrameRenderer::Parts::ChangedInFront(const RepeatedSteps::Plan& plan) const {
     if (!dimming || plan.restore != BehindStep() || lastBehind != prints[BehindStep()]) return std::nullopt;
     return ChangedArea(lastFront, front);
+}
+
+void FrameRenderer::Parts::LayFront(Vec2i size, const std::optional<Rect>& pixels) {
+    if (!frontLayer) {
+        frontLayer.emplace(AntiAliasing::Filter);
+        blender.emplace();
+    }
+    // The pieces of this picture, as the last picture's have already made way for them.
+    const std::vector<DrawnPiece>& pieces = lastFront;
+    const std::optional<Rect> redraw = layerSize == size ? ChangedArea(layerPieces, pieces) : std::nullopt;
+    if (!redraw || (redraw->width > 0 && redraw->height > 0)) {
+        frontLayer->Begin(size);
+        Confine(Vec2(size), redraw);
+        ViewDrawer::Clear(Color{0, 0, 0, 0});
+        DrawOverlays(Vec2(size), false, std::nullopt, redraw);
+        frontLayer->Finish();
+        layerPieces = pieces;
+        layerSize = size;
+    }
+    target.Begin(size);
+    blender->Lay(frontLayer->Picture(), size, pixels.value_or(Covered(pieces)));
 }
 
 void FrameRenderer::Parts::DrawCamera(size_t index) {
@@ -297,12 +342,7 @@ void FrameRenderer::Parts::DrawBehindSmall(Vec2i size) {
 
 void FrameRenderer::Parts::DrawOverlays(Vec2 size, bool behind, std::optional<Vec2> pixels,
                                         const std::optional<Rect>& only) {
-    ViewDrawer::Confine(Rect::FromMinMax({}, pixels.value_or(size)));
-    if (only) {
-        const Vec2i low = glm::max(Vec2i(glm::floor(only->Min())), 0);
-        const Vec2i high = glm::max(Vec2i(glm::ceil(only->Max())), low);
-        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-    }
+    Confine(pixels.value_or(size), only);
     const Mat4 toClip = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1e5f, 1e5f);
     for (size_t overlay = 0; overlay < queue.Overlays().size(); ++overlay)
         lists.Draw(*queue.Overlays()[overlay].list, OverlayCommands(overlay, behind), toClip, false);

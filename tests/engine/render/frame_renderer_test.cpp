@@ -206,6 +206,8 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
         if (secondMenu) menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, 0.8f}});
         menu.AddRect({.style = DrawStyle::RoundedRect}, badgeAt, {.color = badge, .edge = 6});
         menu.AddRect({.style = DrawStyle::RoundedRect}, {100, 100, 30, 30}, {.color = kWhite, .edge = 6});
+        menu.AddRect({}, {140, 10, 20, 20}, {.color = Color{1, 1, 1, 0.5f}});
+        menu.AddRect({.additive = true}, {140, 40, 20, 20}, {.color = Color{0.3f, 0, 0}});
         queue.AddOverlay(menu, 0);
     });
     const auto ballSeen = [&] { return SeenAt({0, 0, 0}).r > SeenAt({0, 0, 0}).b; };
@@ -216,6 +218,9 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     };
     Draw();
     ASSERT_TRUE(ballSeen());
+    // What lies in front blends over the dimmed world as if drawn straight onto it, covering or adding.
+    EXPECT_TRUE(Looks(picture.Pixel(150, 20), Color{0.5f, 0.5f, 0.6f}));
+    EXPECT_TRUE(Looks(picture.Pixel(150, 50), Color{0.3f, 0, 0.2f}));
 
     // In front only the badge changes, and where it was and is drawn again comes out as if all were.
     for (const Rect spot : {Rect{0, 0, 20, 20}, Rect{30.5f, 40, 20, 20}, Rect{170, 300, 30, 30}}) {
