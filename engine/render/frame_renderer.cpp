@@ -31,6 +31,10 @@ constexpr double kBehindDimmingSeconds = 1.0 / 20;
 /// And at this share of the picture's width and height, since it shows only faintly.
 constexpr int kBehindDimmingShrink = 2;
 
+float Area(const Rect& rect) {
+    return std::max(rect.width, 0.0f) * std::max(rect.height, 0.0f);
+}
+
 /// Draws into the whole of a picture of `size` pixels, or only within `only`.
 void Confine(Vec2 size, const std::optional<Rect>& only) {
     ViewDrawer::Confine(Rect::FromMinMax({}, size));
@@ -72,9 +76,12 @@ struct FrameRenderer::Parts {
                       const std::optional<Rect>& only = std::nullopt);
     /// Where this picture can differ from the last, when only the overlays in front of the dimming have changed.
     std::optional<Rect> ChangedInFront(const RepeatedSteps::Plan& plan) const;
-    /// Lays the overlays in front of the dimming over the picture, within `pixels` or wherever they fall, once they
-    /// are drawn again in their layer where they have changed.
-    void LayFront(Vec2i size, const std::optional<Rect>& pixels);
+    /// The overlays in front of the dimming, only within `changed` when only they have changed. Over what lies behind
+    /// drawn anew, their layer is laid instead, once brought up to date, where they have changed little since it was
+    /// drawn or since the last picture.
+    void DrawFront(Vec2i size, const std::optional<Rect>& changed);
+    /// Draws the layer again within `pixels`, or all of it.
+    void DrawLayer(Vec2i size, const std::optional<Rect>& pixels);
     std::span<const DrawCommand> OverlayCommands(size_t overlay, bool behind);
     /// The step that ends with the dimming.
     size_t BehindStep() const { return cameras.size(); }
@@ -285,7 +292,7 @@ void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan
         }
     }
     if (dimming) {
-        LayFront(size, changed);
+        DrawFront(size, changed);
     } else {
         DrawOverlays(size, false);
     }
@@ -297,25 +304,35 @@ std::optional<Rect> FrameRenderer::Parts::ChangedInFront(const RepeatedSteps::Pl
     return ChangedArea(lastFront, front);
 }
 
-void FrameRenderer::Parts::LayFront(Vec2i size, const std::optional<Rect>& pixels) {
+void FrameRenderer::Parts::DrawFront(Vec2i size, const std::optional<Rect>& changed) {
+    // The pieces of this picture, as those of the last one have already made way for them.
+    const std::vector<DrawnPiece>& pieces = lastFront;
+    const std::vector<DrawnPiece>& before = front;
+    if (changed) return DrawOverlays(Vec2(size), false, std::nullopt, changed);
+    const Rect covered = Covered(pieces);
+    const std::optional<Rect> stale = layerSize == size ? ChangedArea(layerPieces, pieces) : std::nullopt;
+    const std::optional<Rect> moved = ChangedArea(before, pieces);
+    // Bringing the layer up to date costs about as much as drawing what has changed, and laying it more; so it pays
+    // where little has changed since it was drawn, or since the last picture, as then little will have by the next.
+    const auto little = [&](const std::optional<Rect>& area) { return area && Area(*area) * 2 <= Area(covered); };
+    if (!little(stale) && !little(moved)) return DrawOverlays(Vec2(size), false);
+    if (!stale || Area(*stale) > 0) DrawLayer(size, stale);
+    target.Begin(size);
+    blender->Lay(frontLayer->Picture(), size, covered);
+}
+
+void FrameRenderer::Parts::DrawLayer(Vec2i size, const std::optional<Rect>& pixels) {
     if (!frontLayer) {
         frontLayer.emplace(AntiAliasing::Filter);
         blender.emplace();
     }
-    // The pieces of this picture, as the last picture's have already made way for them.
-    const std::vector<DrawnPiece>& pieces = lastFront;
-    const std::optional<Rect> redraw = layerSize == size ? ChangedArea(layerPieces, pieces) : std::nullopt;
-    if (!redraw || (redraw->width > 0 && redraw->height > 0)) {
-        frontLayer->Begin(size);
-        Confine(Vec2(size), redraw);
-        ViewDrawer::Clear(Color{0, 0, 0, 0});
-        DrawOverlays(Vec2(size), false, std::nullopt, redraw);
-        frontLayer->Finish();
-        layerPieces = pieces;
-        layerSize = size;
-    }
-    target.Begin(size);
-    blender->Lay(frontLayer->Picture(), size, pixels.value_or(Covered(pieces)));
+    frontLayer->Begin(size);
+    Confine(Vec2(size), pixels);
+    ViewDrawer::Clear(Color{0, 0, 0, 0});
+    DrawOverlays(Vec2(size), false, std::nullopt, pixels);
+    frontLayer->Finish();
+    layerPieces = lastFront;
+    layerSize = size;
 }
 
 void FrameRenderer::Parts::DrawCamera(size_t index) {

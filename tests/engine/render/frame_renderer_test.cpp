@@ -218,9 +218,12 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     };
     Draw();
     ASSERT_TRUE(ballSeen());
-    // What lies in front blends over the dimmed world as if drawn straight onto it, covering or adding.
-    EXPECT_TRUE(Looks(picture.Pixel(150, 20), Color{0.5f, 0.5f, 0.6f}));
-    EXPECT_TRUE(Looks(picture.Pixel(150, 50), Color{0.3f, 0, 0.2f}));
+    // What lies in front blends over the dimmed world, covering or adding, whether drawn onto it or laid over it.
+    const auto frontBlends = [&] {
+        return Looks(picture.Pixel(150, 20), Color{0.5f, 0.5f, 0.6f}) &&
+               Looks(picture.Pixel(150, 50), Color{0.3f, 0, 0.2f});
+    };
+    EXPECT_TRUE(frontBlends());
 
     // In front only the badge changes, and where it was and is drawn again comes out as if all were.
     for (const Rect spot : {Rect{0, 0, 20, 20}, Rect{30.5f, 40, 20, 20}, Rect{170, 300, 30, 30}}) {
@@ -240,6 +243,7 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     Draw();
     EXPECT_FALSE(ballSeen());
     EXPECT_TRUE(drawnAnew());
+    EXPECT_TRUE(frontBlends()) << "laid over the world drawn again";
 
     // A lighter veil shows too much of the world to let it stand.
     dimming = 0.5f;
