@@ -312,11 +312,14 @@ void FrameRenderer::Parts::DrawFront(Vec2i size, const std::optional<Rect>& chan
     const Rect covered = Covered(pieces);
     const std::optional<Rect> stale = layerSize == size ? ChangedArea(layerPieces, pieces) : std::nullopt;
     const std::optional<Rect> moved = ChangedArea(before, pieces);
-    // Bringing the layer up to date costs about as much as drawing what has changed, and laying it a pass over all it
-    // covers; so it pays where little has changed since it was drawn, or since the last picture, as then little will
-    // have by the next: an eighth of it, as measured under the menus.
+    // Laying the layer costs a pass over all that the pieces cover, and drawing them one over each piece; so it pays
+    // where they lie over one another, as a panel's contents do, twice over as measured under the menus. Bringing it
+    // up to date costs about as much as drawing what has changed, so it pays where little has changed since it was
+    // drawn, or since the last picture, as then little will have by the next: an eighth of what they cover.
+    float drawn = 0;
+    for (const DrawnPiece& piece : pieces) drawn += Area(piece.pixels);
     const auto little = [&](const std::optional<Rect>& area) { return area && Area(*area) * 8 <= Area(covered); };
-    if (!little(stale) && !little(moved)) return DrawOverlays(Vec2(size), false);
+    if (drawn < 2 * Area(covered) || (!little(stale) && !little(moved))) return DrawOverlays(Vec2(size), false);
     if (!stale || Area(*stale) > 0) DrawLayer(size, stale);
     target.Begin(size);
     blender->Lay(frontLayer->Picture(), size, covered);

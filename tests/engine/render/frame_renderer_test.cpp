@@ -204,6 +204,10 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
         for (int piece = 0; piece < confetti; ++piece) menu.AddRect({}, {piece * 10.0f, 150, 5, 5}, {.color = kWhite});
         menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, dimming}});
         if (secondMenu) menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, 0.8f}});
+        // Faint veils that lie over one another, as a panel's contents do, so that laying the front from its layer
+        // pays.
+        for (int veil = 0; veil < 2; ++veil)
+            menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, 0.01f}});
         menu.AddRect({.style = DrawStyle::RoundedRect}, badgeAt, {.color = badge, .edge = 6});
         menu.AddRect({.style = DrawStyle::RoundedRect}, {100, 100, 30, 30}, {.color = kWhite, .edge = 6});
         menu.AddRect({}, {140, 10, 20, 20}, {.color = Color{1, 1, 1, 0.5f}});
@@ -211,10 +215,12 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
         queue.AddOverlay(menu, 0);
     });
     const auto ballSeen = [&] { return SeenAt({0, 0, 0}).r > SeenAt({0, 0, 0}).b; };
+    // A front laid from its layer comes out as drawn straight onto the picture but for rounding.
     const auto drawnAnew = [&] {
         FrameRenderer fresh{GetParam()};
         fresh.Draw(kSize);
-        return std::ranges::equal(picture.Bytes(), fresh.ReadPixels().Bytes());
+        return std::ranges::equal(picture.Bytes(), fresh.ReadPixels().Bytes(),
+                                  [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) <= 3; });
     };
     Draw();
     ASSERT_TRUE(ballSeen());
