@@ -127,11 +127,15 @@ void main() {
 #if LIT
     color.rgb = Shaded(color.rgb, toEye);
 #endif
+    float alpha = clamp(color.a, uBlend.x, 1.0);
+    vec3 seen = min(color.rgb + uEmission.rgb, 1.0);
+#if FOGGED
     vec2 clear = 1.0 - clamp((vec2(away, vWorld.y) - fog.xz) * fog.yw, 0.0, 1.0);
     clear *= clear;
     float hidden = (1.0 - clear.x * clear.y) * uEmission.w;
-    float alpha = clamp(color.a, uBlend.x, 1.0);
-    result = vec4(mix(min(color.rgb + uEmission.rgb, 1.0), SkyColor(-toEye.y) * uBlend.y, hidden), uBlend.y) * alpha;
+    seen = mix(seen, SkyColor(-toEye.y) * uBlend.y, hidden);
+#endif
+    result = vec4(seen, uBlend.y) * alpha;
 }
 #endif
 )";
@@ -171,8 +175,10 @@ void main() {}
 }  // namespace
 
 std::string SurfaceShader(const SurfaceFeatures& features) {
-    return fmt::format("#define LIT {:d}\n#define SHADOWED {:d}\n#define TEXTURED {:d}\n#define PROJECTED {:d}\n{}{}",
-                       features.lit, features.shadowed, features.textured, features.projected, kScene, kSurface);
+    return fmt::format(
+        "#define LIT {:d}\n#define SHADOWED {:d}\n#define TEXTURED {:d}\n#define PROJECTED {:d}\n#define FOGGED "
+        "{:d}\n{}{}",
+        features.lit, features.shadowed, features.textured, features.projected, features.fogged, kScene, kSurface);
 }
 
 std::string SkyShader() {

@@ -53,7 +53,7 @@ void ViewContents::Add(const Renderer& renderer, const View& view, const View* s
     Keep(placed);
     const bool shadowed = sunView && renderer.ReceivesShadows() && sunView->Sees(bounds);
     for (size_t slot = 0; slot < placed.mesh->Slots().size(); ++slot) {
-        const SurfaceDraw draw{placed, slot, renderer.LookOf(static_cast<int>(slot)), nullptr, shadowed};
+        const SurfaceDraw draw{placed, slot, renderer.LookOf(static_cast<int>(slot)), nullptr, shadowed, bounds};
         if (draw.TriangleCount() == 0) continue;
         if (casts && draw.surface.blend == SurfaceBlend::Solid) _casters.push_back(draw);
         // A solid counts from its far side, which puts a floor after the things that stand on it.
@@ -75,7 +75,7 @@ void ViewContents::Add(const InstanceBatch& batch, const View& view) {
     const PlacedMesh placed = ExpandInstances(batch, view, Scratch());
     Keep(placed);
     for (size_t slot = 0; slot < placed.mesh->Slots().size(); ++slot) {
-        Add({placed, slot, LookOf(batch)}, batch.sortOrder, view.DepthOf(bounds.center));
+        Add({placed, slot, LookOf(batch), nullptr, false, bounds}, batch.sortOrder, view.DepthOf(bounds.center));
     }
 }
 
