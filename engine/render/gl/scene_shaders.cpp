@@ -95,12 +95,17 @@ float Sunlit() {
 vec3 Shaded(vec3 seen, vec3 toEye) {
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float gloss = vGlowGloss.y;
-    float facing = clamp(dot(n, towardsSun.xyz), 0.0, 1.0);
+    float towardsLight = dot(n, towardsSun.xyz);
+    float towardsEye = dot(n, toEye);
+    float facing = clamp(towardsLight, 0.0, 1.0);
     float sun = facing * (1.5 - 0.5 * facing) * Sunlit();
-    float front = clamp(dot(n, toEye), 0.0, 1.0);
+    float front = clamp(towardsEye, 0.0, 1.0);
     vec3 light = mix(ambientGround.rgb, ambientSky.rgb, n.y * 0.5 + 0.5) + sunColor.rgb * sun;
 
-    float spot = clamp(1.0 - (1.0 - dot(n, normalize(toEye + towardsSun.xyz))) * (4.0 + 26.0 * gloss * gloss), 0.0, 1.0);
+    // The way half-way between the eye and the sun, both of unit length, is as long as their angle says, and its dot
+    // with the normal is the sum of theirs.
+    float halfway = (towardsLight + towardsEye) * inversesqrt(max(2.0 + 2.0 * dot(toEye, towardsSun.xyz), 1e-8));
+    float spot = clamp(1.0 - (1.0 - halfway) * (4.0 + 26.0 * gloss * gloss), 0.0, 1.0);
     spot *= spot;
     vec3 shine = sunColor.rgb * (spot * spot * gloss * sun * (0.4 + 1.2 * gloss));
 
