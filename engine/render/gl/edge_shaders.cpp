@@ -40,6 +40,8 @@ float CutOff(vec2 across, vec3 own, vec3 change) {
         run = mix(run, vec2(walked - 0.5), going);
         end = mix(end, share - middle, going);
         going *= step(abs(end), vec2(0.25));
+        // Most steps end within a few pixels, and the pixels shaded together leave as soon as all have found both ends.
+        if (going == vec2(0.0)) break;
     }
     float nearer = run.x < run.y ? end.x : run.y < run.x ? end.y : max(end.x, end.y);
     return nearer > 0.25 ? max(0.5 - min(run.x, run.y) / (run.x + run.y), 0.2 / (run.x + run.y)) : 0.0;
