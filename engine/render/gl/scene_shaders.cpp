@@ -95,12 +95,17 @@ float Sunlit() {
 vec3 Shaded(vec3 seen, vec3 toEye) {
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float gloss = vGlowGloss.y;
-    float facing = clamp(dot(n, towardsSun.xyz), 0.0, 1.0);
+    float towardsLight = dot(n, towardsSun.xyz);
+    float towardsEye = dot(n, toEye);
+    float facing = clamp(towardsLight, 0.0, 1.0);
     float sun = facing * (1.5 - 0.5 * facing) * Sunlit();
-    float front = clamp(dot(n, toEye), 0.0, 1.0);
+    float front = clamp(towardsEye, 0.0, 1.0);
     vec3 light = mix(ambientGround.rgb, ambientSky.rgb, n.y * 0.5 + 0.5) + sunColor.rgb * sun;
 
-    float spot = clamp(1.0 - (1.0 - dot(n, normalize(toEye + towardsSun.xyz))) * (4.0 + 26.0 * gloss * gloss), 0.0, 1.0);
+    // The way half-way between the eye and the sun, both of unit length, is as long as their angle says, and its dot
+    // with the normal is the sum of theirs.
+    float halfway = (towardsLight + towardsEye) * inversesqrt(max(2.0 + 2.0 * dot(toEye, towardsSun.xyz), 1e-8));
+    float spot = clamp(1.0 - (1.0 - halfway) * (4.0 + 26.0 * gloss * gloss), 0.0, 1.0);
     spot *= spot;
     vec3 shine = sunColor.rgb * (spot * spot * gloss * sun * (0.4 + 1.2 * gloss));
 
@@ -127,11 +132,15 @@ void main() {
 #if LIT
     color.rgb = Shaded(color.rgb, toEye);
 #endif
+    float alpha = clamp(color.a, uBlend.x, 1.0);
+    vec3 seen = min(color.rgb + uEmission.rgb, 1.0);
+#if FOGGED
     vec2 clear = 1.0 - clamp((vec2(away, vWorld.y) - fog.xz) * fog.yw, 0.0, 1.0);
     clear *= clear;
     float hidden = (1.0 - clear.x * clear.y) * uEmission.w;
-    float alpha = clamp(color.a, uBlend.x, 1.0);
-    result = vec4(mix(min(color.rgb + uEmission.rgb, 1.0), SkyColor(-toEye.y) * uBlend.y, hidden), uBlend.y) * alpha;
+    seen = mix(seen, SkyColor(-toEye.y) * uBlend.y, hidden);
+#endif
+    result = vec4(seen, uBlend.y) * alpha;
 }
 #endif
 )";
@@ -171,8 +180,10 @@ void main() {}
 }  // namespace
 
 std::string SurfaceShader(const SurfaceFeatures& features) {
-    return fmt::format("#define LIT {:d}\n#define SHADOWED {:d}\n#define TEXTURED {:d}\n#define PROJECTED {:d}\n{}{}",
-                       features.lit, features.shadowed, features.textured, features.projected, kScene, kSurface);
+    return fmt::format(
+        "#define LIT {:d}\n#define SHADOWED {:d}\n#define TEXTURED {:d}\n#define PROJECTED {:d}\n#define FOGGED "
+        "{:d}\n{}{}",
+        features.lit, features.shadowed, features.textured, features.projected, features.fogged, kScene, kSurface);
 }
 
 std::string SkyShader() {

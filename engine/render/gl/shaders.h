@@ -8,13 +8,15 @@ namespace engine {
 
 /// What a surface's shader has to do. Each costs time on every pixel, so each combination is a program of its own.
 struct SurfaceFeatures {
-    static constexpr size_t kCombinations = 16;
-    size_t Index() const { return lit * 1 + shadowed * 2 + textured * 4 + projected * 8; }
+    static constexpr size_t kCombinations = 32;
+    size_t Index() const { return lit * 1 + shadowed * 2 + textured * 4 + projected * 8 + fogged * 16; }
 
     bool lit = false;
     bool shadowed = false;
     bool textured = false;
     bool projected = false;
+    /// Off for what lies wholly nearer than the fog and above the haze, where it would add nothing.
+    bool fogged = true;
 };
 
 /// The shaders' block `Scene`, member for member. Colours of light are linear, those of the sky as they are seen.

@@ -33,6 +33,14 @@ SceneBlock BlockFor(const View& view, const Lighting& lighting, const View* sunV
     };
 }
 
+/// Whether no pixel of it could be fogged: all of it nearer than the fog's start and above the haze.
+bool ClearOfFog(const SurfaceDraw& draw, const std::optional<Vec3>& eye, const Air& air) {
+    if (draw.surface.fog == 0) return true;
+    if (!eye || !draw.bounds) return false;
+    const Vec3 farthest = glm::max(glm::abs(*eye - draw.bounds->Min()), glm::abs(*eye - draw.bounds->Max()));
+    return glm::length(farthest) <= air.fogStart && draw.bounds->Min().y >= air.hazeTop;
+}
+
 /// The object's pose without its scale, undone.
 Mat4 WorldToPattern(const SurfaceDraw& draw) {
     if (draw.surface.mapping != TextureMapping::Object) return Mat4(1);
@@ -48,13 +56,16 @@ void SurfaceDrawer::Begin(const View& view, const Lighting& lighting, const View
     glBindBufferBase(GL_UNIFORM_BUFFER, GlProgram::kSceneBinding, _sceneBlock);
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
     _hasShadows = sunView != nullptr;
+    _eye = view.lens.orthographic ? std::nullopt : std::optional(view.pose.position);
+    _air = lighting.air;
 }
 
 const SurfaceDrawer::Program& SurfaceDrawer::UseProgramFor(const SurfaceDraw& draw) {
     const SurfaceFeatures features{.lit = draw.surface.lit,
                                    .shadowed = draw.surface.lit && draw.receivesShadows && _hasShadows,
                                    .textured = draw.texture != nullptr,
-                                   .projected = draw.texture && draw.surface.mapping != TextureMapping::Mesh};
+                                   .projected = draw.texture && draw.surface.mapping != TextureMapping::Mesh,
+                                   .fogged = !ClearOfFog(draw, _eye, _air)};
     auto& program = _programs[features.Index()];
     if (!program) program.emplace(SurfaceShader(features));
     program->Use();

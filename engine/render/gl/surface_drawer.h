@@ -45,6 +45,9 @@ private:
     GlVertexArray _noVertices;
     GlBuffer _sceneBlock;
     bool _hasShadows = false;
+    /// Where fog and haze begin, seen from where; none for an orthographic view.
+    std::optional<Vec3> _eye;
+    Air _air;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ uint32_t MixOf(const SurfaceDraw& draw, bool shadows) {
     const bool projected = texture && surface.mapping != TextureMapping::Mesh;
     uint32_t mix = 0;
     for (const bool bit : {surface.lit, surface.lit && draw.receivesShadows && shadows, texture != nullptr, projected,
-                           surface.blend == SurfaceBlend::Solid, draw.IsTwoSided()})
+                           surface.blend == SurfaceBlend::Solid, draw.IsTwoSided(), draw.bounds.has_value()})
         mix = mix << 1 | static_cast<uint32_t>(bit);
     if (!texture) return mix;
     const Vec2i size = texture->Size();
@@ -39,7 +39,12 @@ void WarmUp::Draw(ViewDrawer& views, std::span<Renderer* const> renderers, const
     const auto add = [&](const Surface& look, bool receivesShadows, bool twoSided) {
         SurfaceDraw draw{{.mesh = &_triangle, .twoSided = twoSided}, 0, look, nullptr, receivesShadows};
         if (look.texture) draw.texture = &look.texture->Pixels();
-        if (_warmed.insert(MixOf(draw, sunView != nullptr)).second) draws.push_back(std::move(draw));
+        // Once as if far off, in the fog, and once as if at the eye, clear of it.
+        for (const std::optional<Bounds>& bounds :
+             {std::optional<Bounds>(), std::optional(Bounds{view.pose.position, {}})}) {
+            draw.bounds = bounds;
+            if (_warmed.insert(MixOf(draw, sunView != nullptr)).second) draws.push_back(draw);
+        }
     };
     for (const Renderer* renderer : renderers) {
         for (int slot = 0; slot < renderer->SlotCount(); ++slot) {

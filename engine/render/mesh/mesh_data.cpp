@@ -7,6 +7,7 @@ void MeshData::Clear() {
     bones.clear();
     blendShapes.clear();
     bounds = {};
+    slotBounds.clear();
     for (auto& slot : _slots) slot.clear();
     _slotCount = 0;
     ++_version;
@@ -19,6 +20,7 @@ void MeshData::CopySurface(const MeshData& source) {
 }
 
 std::vector<uint32_t>& MeshData::Slot(size_t slot) {
+    slotBounds.clear();
     _slotCount = std::max(_slotCount, slot + 1);
     if (_slots.size() < _slotCount) _slots.resize(_slotCount);
     return _slots[slot];
@@ -64,6 +66,17 @@ void MeshData::MeasureBounds() {
             max = glm::max(max, vertex.position);
         }
         (bone == 0 ? bounds : bones[bone - 1].bounds) = min.x <= max.x ? Bounds::FromMinMax(min, max) : Bounds{};
+    }
+    slotBounds.clear();
+    if (!bones.empty()) return;
+    for (const auto& indices : Slots()) {
+        Vec3 min(kInfinity);
+        Vec3 max(-kInfinity);
+        for (const uint32_t index : indices) {
+            min = glm::min(min, vertices[index].position);
+            max = glm::max(max, vertices[index].position);
+        }
+        slotBounds.push_back(min.x <= max.x ? Bounds::FromMinMax(min, max) : Bounds{});
     }
 }
 

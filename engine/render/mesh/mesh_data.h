@@ -58,7 +58,7 @@ public:
     /// Adds the vertices of `source`, moved by `matrix`, and its triangles, each to the slot that it is in.
     void Append(const MeshData& source, const Mat4& matrix);
     void TurnInsideOut();
-    /// Sets `bounds`, and those of the bones, from the vertices.
+    /// Sets `bounds`, and those of the bones and slots, from the vertices.
     void MeasureBounds();
 
     /// Rises with `Clear` and `CopySurface`. What the graphics card holds is replaced when it does.
@@ -69,6 +69,8 @@ public:
     std::vector<BlendShape> blendShapes;
     /// Of the vertices that are bound to no bone.
     Bounds bounds;
+    /// Of the vertices of each slot, as last measured; empty for a mesh with bones or one changed since.
+    std::vector<Bounds> slotBounds;
 
 private:
     /// Those from `_slotCount` on are empty, and kept for their memory.

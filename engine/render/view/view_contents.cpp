@@ -52,8 +52,11 @@ void ViewContents::Add(const Renderer& renderer, const View& view, const View* s
     if (!placed.mesh) return;
     Keep(placed);
     const bool shadowed = sunView && renderer.ReceivesShadows() && sunView->Sees(bounds);
+    const auto& slotBounds = placed.mesh->slotBounds;
+    const bool slotsMeasured = !IsScratch(*placed.mesh) && slotBounds.size() == placed.mesh->Slots().size();
     for (size_t slot = 0; slot < placed.mesh->Slots().size(); ++slot) {
-        const SurfaceDraw draw{placed, slot, renderer.LookOf(static_cast<int>(slot)), nullptr, shadowed};
+        const Bounds drawn = slotsMeasured ? slotBounds[slot].Transformed(placed.toWorld) : bounds;
+        const SurfaceDraw draw{placed, slot, renderer.LookOf(static_cast<int>(slot)), nullptr, shadowed, drawn};
         if (draw.TriangleCount() == 0) continue;
         if (casts && draw.surface.blend == SurfaceBlend::Solid) _casters.push_back(draw);
         // A solid counts from its far side, which puts a floor after the things that stand on it.
@@ -75,7 +78,7 @@ void ViewContents::Add(const InstanceBatch& batch, const View& view) {
     const PlacedMesh placed = ExpandInstances(batch, view, Scratch());
     Keep(placed);
     for (size_t slot = 0; slot < placed.mesh->Slots().size(); ++slot) {
-        Add({placed, slot, LookOf(batch)}, batch.sortOrder, view.DepthOf(bounds.center));
+        Add({placed, slot, LookOf(batch), nullptr, false, bounds}, batch.sortOrder, view.DepthOf(bounds.center));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <variant>
 
 #include "engine/render/draw_queue.h"
@@ -23,6 +24,8 @@ struct SurfaceDraw {
     /// The pixels of the surface's texture, if it has any.
     const Bitmap* texture = nullptr;
     bool receivesShadows = false;
+    /// The box in the world that holds it, where that is known: what stands wholly clear of the fog skips it.
+    std::optional<Bounds> bounds;
 };
 
 /// What one view shows, culled and in the order to draw it. It needs no graphics context, and keeps its memory from

@@ -76,6 +76,24 @@ TEST_F(MeshTest, IncludedPiecesArePlacedAndTakeTheFinishThatTheyLeaveOpen) {
     EXPECT_EQ(mesh.vertices[mesh.Slots()[1][0]].color, PackedColor({1, 0, 0}));
 }
 
+TEST_F(MeshTest, EachSlotIsMeasuredUntilItChanges) {
+    MeshData mesh = Build("{shape: Box}, {shape: Box, at: [0, 3, 0], size: [2, 1, 2], slot: 1}");
+
+    ASSERT_EQ(mesh.slotBounds.size(), 2u);
+    EXPECT_LT(glm::distance(mesh.slotBounds[0].center, Vec3(0)) + glm::distance(mesh.slotBounds[0].size, Vec3(1)),
+              1e-4f);
+    EXPECT_LT(
+        glm::distance(mesh.slotBounds[1].center, Vec3(0, 3, 0)) + glm::distance(mesh.slotBounds[1].size, Vec3(2, 1, 2)),
+        1e-4f);
+    mesh.Slot(1).clear();
+    EXPECT_TRUE(mesh.slotBounds.empty());
+    mesh.MeasureBounds();
+    EXPECT_EQ(mesh.slotBounds.size(), 2u);
+    mesh.bones.push_back({"arm"});
+    mesh.MeasureBounds();
+    EXPECT_TRUE(mesh.slotBounds.empty());
+}
+
 TEST_F(MeshTest, FaultsAreReportedAndNeverCrash) {
     EXPECT_THROW(Build("{shape: Sphere, radius: -1}"), ContentFailure);
     EXPECT_THROW(Build("{shape: Extrude, outline: [[0, 0], [1, 1]]}"), ContentFailure);
