@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gl/icon_painter.h"
+#include "engine/render/gl/layer_blender.h"
 #include "engine/render/gl/warm_up.h"
 #include "engine/render/lights.h"
 #include "engine/render/renderers/renderer.h"
@@ -29,6 +30,19 @@ AntiAliasing AffordableAntiAliasing() {
 constexpr double kBehindDimmingSeconds = 1.0 / 20;
 /// And at this share of the picture's width and height, since it shows only faintly.
 constexpr int kBehindDimmingShrink = 2;
+
+float Area(const Rect& rect) {
+    return std::max(rect.width, 0.0f) * std::max(rect.height, 0.0f);
+}
+
+/// Draws into the whole of a picture of `size` pixels, or only within `only`.
+void Confine(Vec2 size, const std::optional<Rect>& only) {
+    ViewDrawer::Confine(Rect::FromMinMax({}, size));
+    if (!only) return;
+    const Vec2i low = glm::max(Vec2i(glm::floor(only->Min())), 0);
+    const Vec2i high = glm::max(Vec2i(glm::ceil(only->Max())), low);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
 
 }  // namespace
 
@@ -62,6 +76,12 @@ struct FrameRenderer::Parts {
                       const std::optional<Rect>& only = std::nullopt);
     /// Where this picture can differ from the last, when only the overlays in front of the dimming have changed.
     std::optional<Rect> ChangedInFront(const RepeatedSteps::Plan& plan) const;
+    /// The overlays in front of the dimming, only within `changed` when only they have changed. Over what lies behind
+    /// drawn anew, their layer is laid instead, once brought up to date, where they have changed little since it was
+    /// drawn or since the last picture.
+    void DrawFront(Vec2i size, const std::optional<Rect>& changed);
+    /// Draws the layer again within `pixels`, or all of it.
+    void DrawLayer(Vec2i size, const std::optional<Rect>& pixels);
     std::span<const DrawCommand> OverlayCommands(size_t overlay, bool behind);
     /// The step that ends with the dimming.
     size_t BehindStep() const { return cameras.size(); }
@@ -96,6 +116,13 @@ struct FrameRenderer::Parts {
     std::vector<DrawnPiece> front;
     std::vector<DrawnPiece> lastFront;
     std::optional<uint64_t> lastBehind;
+    /// What lies in front of a dimming is drawn over nothing into this one, made when first needed, and laid over
+    /// what lies behind; so when only what lies behind changes, it need not be drawn again.
+    std::optional<RenderTarget> frontLayer;
+    std::optional<LayerBlender> blender;
+    /// The pieces that the layer holds, and its size.
+    std::vector<DrawnPiece> layerPieces;
+    Vec2i layerSize{};
     /// The prints of the steps up to the dimming as they were last drawn, and when, at what size and where the
     /// dimming was.
     std::vector<uint64_t> heldPrints;
@@ -203,7 +230,8 @@ void FrameRenderer::Parts::HoldBehindDimming(Vec2i size) {
     // A little early rather than a frame late, as frames come at uneven times.
     const bool due = now - heldSince >= kBehindDimmingSeconds - 0.002 || now < heldSince;
     // What lies behind moves with the dimming, as when a menu opens over another.
-    if (!due && heldSize == size && heldDimming == dimming && heldPrints.size() == behind.size()) {
+    if (!due && heldSize == size && heldDimming && heldDimming->SameAs(*dimming) &&
+        heldPrints.size() == behind.size()) {
         std::ranges::copy(heldPrints, behind.begin());
         return;
     }
@@ -263,13 +291,52 @@ void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan
             keepIfPlanned(BehindStep());
         }
     }
-    DrawOverlays(size, false, std::nullopt, changed);
+    if (dimming) {
+        DrawFront(size, changed);
+    } else {
+        DrawOverlays(size, false);
+    }
     target.Finish();
 }
 
 std::optional<Rect> FrameRenderer::Parts::ChangedInFront(const RepeatedSteps::Plan& plan) const {
     if (!dimming || plan.restore != BehindStep() || lastBehind != prints[BehindStep()]) return std::nullopt;
     return ChangedArea(lastFront, front);
+}
+
+void FrameRenderer::Parts::DrawFront(Vec2i size, const std::optional<Rect>& changed) {
+    // The pieces of this picture, as those of the last one have already made way for them.
+    const std::vector<DrawnPiece>& pieces = lastFront;
+    const std::vector<DrawnPiece>& before = front;
+    if (changed) return DrawOverlays(Vec2(size), false, std::nullopt, changed);
+    const Rect covered = Covered(pieces);
+    const std::optional<Rect> stale = layerSize == size ? ChangedArea(layerPieces, pieces) : std::nullopt;
+    const std::optional<Rect> moved = ChangedArea(before, pieces);
+    // Laying the layer costs a pass over all that the pieces cover, and drawing them one over each piece; so it pays
+    // where they lie over one another, as a panel's contents do, twice over as measured under the menus. Bringing it
+    // up to date costs about as much as drawing what has changed, so it pays where little has changed since it was
+    // drawn, or since the last picture, as then little will have by the next: an eighth of what they cover.
+    float drawn = 0;
+    for (const DrawnPiece& piece : pieces) drawn += Area(piece.pixels);
+    const auto little = [&](const std::optional<Rect>& area) { return area && Area(*area) * 8 <= Area(covered); };
+    if (drawn < 2 * Area(covered) || (!little(stale) && !little(moved))) return DrawOverlays(Vec2(size), false);
+    if (!stale || Area(*stale) > 0) DrawLayer(size, stale);
+    target.Begin(size);
+    blender->Lay(frontLayer->Picture(), size, covered);
+}
+
+void FrameRenderer::Parts::DrawLayer(Vec2i size, const std::optional<Rect>& pixels) {
+    if (!frontLayer) {
+        frontLayer.emplace(AntiAliasing::Filter);
+        blender.emplace();
+    }
+    frontLayer->Begin(size);
+    Confine(Vec2(size), pixels);
+    ViewDrawer::Clear(Color{0, 0, 0, 0});
+    DrawOverlays(Vec2(size), false, std::nullopt, pixels);
+    frontLayer->Finish();
+    layerPieces = lastFront;
+    layerSize = size;
 }
 
 void FrameRenderer::Parts::DrawCamera(size_t index) {
@@ -296,12 +363,7 @@ void FrameRenderer::Parts::DrawBehindSmall(Vec2i size) {
 
 void FrameRenderer::Parts::DrawOverlays(Vec2 size, bool behind, std::optional<Vec2> pixels,
                                         const std::optional<Rect>& only) {
-    ViewDrawer::Confine(Rect::FromMinMax({}, pixels.value_or(size)));
-    if (only) {
-        const Vec2i low = glm::max(Vec2i(glm::floor(only->Min())), 0);
-        const Vec2i high = glm::max(Vec2i(glm::ceil(only->Max())), low);
-        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-    }
+    Confine(pixels.value_or(size), only);
     const Mat4 toClip = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1e5f, 1e5f);
     for (size_t overlay = 0; overlay < queue.Overlays().size(); ++overlay)
         lists.Draw(*queue.Overlays()[overlay].list, OverlayCommands(overlay, behind), toClip, false);

@@ -61,6 +61,11 @@ void main() {
 }
 )";
 
+// Blended over what is there: the picture's colours are premultiplied, as all the shaders write them.
+constexpr std::string_view kLayOver = R"(
+void main() { result = texelFetch(uTexture, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 }  // namespace
 
 std::string CopyFlatShader() {
@@ -69,6 +74,10 @@ std::string CopyFlatShader() {
 
 std::string SmoothEdgeShader() {
     return fmt::format("{}{}#endif\n", kWholePicture, kSmoothEdge);
+}
+
+std::string LayOverShader() {
+    return fmt::format("{}{}#endif\n", kWholePicture, kLayOver);
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
     void Finish();
     /// Fills the picture being drawn with the finished picture of `other`, scaled to fit, and binds it again.
     void Fill(const RenderTarget& other);
+    /// The finished picture, as a texture.
+    GLuint Picture() const { return _sheets[_current].color; }
     /// Copies the finished picture to the context's own surface.
     void Show() const;
     Bitmap Read() const;

@@ -55,4 +55,10 @@ std::optional<Rect> ChangedArea(std::span<const DrawnPiece> last, std::span<cons
     return area;
 }
 
+Rect Covered(std::span<const DrawnPiece> pieces) {
+    Rect area;
+    for (const DrawnPiece& piece : pieces) area = Union(area, piece.pixels);
+    return area;
+}
+
 }  // namespace engine

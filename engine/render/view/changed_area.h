@@ -23,5 +23,7 @@ void AddPieces(const DrawList& list, const DrawCommand& command, std::vector<Dra
 /// Where a picture of these pieces can differ from one of `last`, drawn over the same background: the pixels of
 /// the pieces that changed, as they were and as they are. None when it can differ anywhere.
 std::optional<Rect> ChangedArea(std::span<const DrawnPiece> last, std::span<const DrawnPiece> now);
+/// All the pixels that the pieces may touch.
+Rect Covered(std::span<const DrawnPiece> pieces);
 
 }  // namespace engine

@@ -42,6 +42,7 @@ bool Plain(const DrawState& state) {
 }  // namespace
 
 std::optional<Dimming> FindDimming(std::span<const DrawQueue::Overlay> overlays, Vec2 size) {
+    std::optional<Dimming> last;
     for (size_t overlay = overlays.size(); overlay-- > 0;) {
         const DrawList& list = *overlays[overlay].list;
         for (size_t command = list.Commands().size(); command-- > 0;) {
@@ -49,12 +50,18 @@ std::optional<Dimming> FindDimming(std::span<const DrawQueue::Overlay> overlays,
             if (!Plain(drawn.state)) continue;
             const auto indices = list.Indices().subspan(drawn.firstIndex, drawn.indexCount);
             for (size_t end = indices.size() / 3 * 3; end >= 6; end -= 3) {
-                if (Dims(list, indices.subspan(end - 6, 6), size))
-                    return Dimming{overlay, command, drawn.firstIndex + static_cast<uint32_t>(end)};
+                if (!Dims(list, indices.subspan(end - 6, 6), size)) continue;
+                if (last) {
+                    ++last->beneath;
+                } else {
+                    last = Dimming{overlay, command, drawn.firstIndex + static_cast<uint32_t>(end)};
+                }
+                // Past both of its triangles.
+                end -= 3;
             }
         }
     }
-    return std::nullopt;
+    return last;
 }
 
 }  // namespace engine

@@ -15,14 +15,17 @@ struct Dimming {
     size_t overlay = 0;
     size_t command = 0;
     uint32_t endIndex = 0;
+    /// How many dimmings lie beneath it: one more once a menu opens over another.
+    size_t beneath = 0;
 
-    bool operator==(const Dimming&) const = default;
+    /// Whether it is the same veil as `other`, though what lies behind it in its list may have grown or shrunk.
+    bool SameAs(const Dimming& other) const { return overlay == other.overlay && beneath == other.beneath; }
 };
 
 /// At least this opaque: the rest shows through.
 inline constexpr float kDimmingOpacity = 0.75f;
 
-/// The last dimming among the overlays, over a picture of `size` pixels.
+/// The last dimming among the overlays, over a picture of `size` pixels, with those beneath it counted.
 std::optional<Dimming> FindDimming(std::span<const DrawQueue::Overlay> overlays, Vec2 size);
 
 }  // namespace engine

@@ -49,6 +49,7 @@ TEST(DimmingTest, TheLastDimmingCountsAndMayEndPartWayThroughACommand) {
     EXPECT_EQ(dimming->overlay, 1u);
     EXPECT_EQ(dimming->command, 1u);
     EXPECT_EQ(dimming->endIndex, 18u);
+    EXPECT_EQ(dimming->beneath, 1u) << "the hud's";
 
     // Two halves of the picture, or one half twice, are not a rectangle over it.
     DrawList halves;

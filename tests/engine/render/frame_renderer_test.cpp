@@ -196,21 +196,40 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     float dimming = 0.8f;
     Color badge = kRed;
     Rect badgeAt{0, 0, 20, 20};
+    // Pieces behind the dimming in its own list, as a menu's confetti beneath another menu.
+    int confetti = 2;
+    bool secondMenu = false;
     DrawQueue::Collecting().Subscribe(this, [&](DrawQueue& queue) {
         menu.Clear();
+        for (int piece = 0; piece < confetti; ++piece) menu.AddRect({}, {piece * 10.0f, 150, 5, 5}, {.color = kWhite});
         menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, dimming}});
+        if (secondMenu) menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, 0.8f}});
+        // Faint veils that lie over one another, as a panel's contents do, so that laying the front from its layer
+        // pays.
+        for (int veil = 0; veil < 2; ++veil)
+            menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, 0.01f}});
         menu.AddRect({.style = DrawStyle::RoundedRect}, badgeAt, {.color = badge, .edge = 6});
         menu.AddRect({.style = DrawStyle::RoundedRect}, {100, 100, 30, 30}, {.color = kWhite, .edge = 6});
+        menu.AddRect({}, {140, 10, 20, 20}, {.color = Color{1, 1, 1, 0.5f}});
+        menu.AddRect({.additive = true}, {140, 40, 20, 20}, {.color = Color{0.3f, 0, 0}});
         queue.AddOverlay(menu, 0);
     });
     const auto ballSeen = [&] { return SeenAt({0, 0, 0}).r > SeenAt({0, 0, 0}).b; };
+    // A front laid from its layer comes out as drawn straight onto the picture but for rounding.
     const auto drawnAnew = [&] {
         FrameRenderer fresh{GetParam()};
         fresh.Draw(kSize);
-        return std::ranges::equal(picture.Bytes(), fresh.ReadPixels().Bytes());
+        return std::ranges::equal(picture.Bytes(), fresh.ReadPixels().Bytes(),
+                                  [](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) <= 3; });
     };
     Draw();
     ASSERT_TRUE(ballSeen());
+    // What lies in front blends over the dimmed world, covering or adding, whether drawn onto it or laid over it.
+    const auto frontBlends = [&] {
+        return Looks(picture.Pixel(150, 20), Color{0.5f, 0.5f, 0.6f}) &&
+               Looks(picture.Pixel(150, 50), Color{0.3f, 0, 0.2f});
+    };
+    EXPECT_TRUE(frontBlends());
 
     // In front only the badge changes, and where it was and is drawn again comes out as if all were.
     for (const Rect spot : {Rect{0, 0, 20, 20}, Rect{30.5f, 40, 20, 20}, Rect{170, 300, 30, 30}}) {
@@ -221,6 +240,7 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     }
     At("ball").SetPosition({0, 5, 0});
     badgeAt = {0, 0, 20, 20};
+    confetti = 1;
     Draw();
     EXPECT_TRUE(ballSeen()) << "behind the dimming, the ball stands as it was";
     EXPECT_TRUE(Looks(picture.Pixel(10, 10), badge)) << "in front, the badge is drawn anew";
@@ -229,6 +249,7 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     Draw();
     EXPECT_FALSE(ballSeen());
     EXPECT_TRUE(drawnAnew());
+    EXPECT_TRUE(frontBlends()) << "laid over the world drawn again";
 
     // A lighter veil shows too much of the world to let it stand.
     dimming = 0.5f;
@@ -237,9 +258,12 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     EXPECT_TRUE(ballSeen());
     EXPECT_TRUE(drawnAnew());
 
-    // A menu that opens over another puts the first behind its own dimming at once.
+    // A menu that opens over another puts the first behind its own dimming at once, in the same list or another.
     dimming = 0.8f;
     Draw();
+    secondMenu = true;
+    Draw();
+    EXPECT_TRUE(drawnAnew());
     DrawList second;
     second.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, 0.8f}});
     DrawQueue::Collecting().Subscribe(this, [&](DrawQueue& queue) { queue.AddOverlay(second, 1); });
