@@ -134,21 +134,21 @@ void MarkFlat(std::span<const uint8_t> from, Vec2i size, int y, std::span<int16_
         return int16_t(fetch(row, byte + 4) + fetch(above, byte) + fetch(above, byte + 4) + fetch(below, byte - 4) +
                        fetch(below, byte) + fetch(row, byte - 4) - 6 * fetch(row, byte));
     };
-    const auto plain = [](const uint8_t* line, int byte) { return int(line[byte]); };
-    int byte = 4;
-    for (; byte + 12 <= width; byte += 8) {
-        const auto load = [&](const uint8_t* line, int from) {
-            Bytes8 bytes;
-            std::memcpy(&bytes, line + from, 8);
-            return __builtin_convertvector(bytes, Shorts8);
-        };
-        const Shorts8 sum = load(row, byte + 4) + load(above, byte) + load(above, byte + 4) + load(below, byte - 4) +
-                            load(below, byte) + load(row, byte - 4) - 6 * load(row, byte);
-        std::memcpy(&difference[byte], &sum, sizeof(sum));
+    const auto load = [](const uint8_t* line, int offset) {
+        Bytes8 bytes;
+        std::memcpy(&bytes, line + offset, 8);
+        return __builtin_convertvector(bytes, Shorts8);
+    };
+    // Eight bytes at a time between the first pixel and the last few.
+    int inner = 4;
+    for (; inner + 12 <= width; inner += 8) {
+        const Shorts8 sum = load(row, inner + 4) + load(above, inner) + load(above, inner + 4) +
+                            load(below, inner - 4) + load(below, inner) + load(row, inner - 4) - 6 * load(row, inner);
+        std::memcpy(&difference[inner], &sum, sizeof(sum));
     }
-    for (; byte < width - 4; ++byte) difference[byte] = differenceAt(byte, plain);
-    for (int byte = 0; byte < std::min(4, width); ++byte) difference[byte] = differenceAt(byte, at);
-    for (int byte = std::max(width - 4, 4); byte < width; ++byte) difference[byte] = differenceAt(byte, at);
+    for (int byte = 0; byte < width; ++byte) {
+        if (byte < 4 || byte >= inner) difference[byte] = differenceAt(byte, at);
+    }
     for (int x = 0; x < size.x; ++x) {
         const int16_t* pixel = &difference[4 * x];
         flat[x] = pixel[0] * pixel[0] + pixel[1] * pixel[1] + pixel[2] * pixel[2] <= kFlatLimit;
@@ -158,8 +158,11 @@ void MarkFlat(std::span<const uint8_t> from, Vec2i size, int y, std::span<int16_
 void SmoothRows(const Picture& picture, std::span<const uint8_t> from, std::span<uint8_t> to, Vec2i size, int first,
                 int last) {
     const size_t rowBytes = 4 * size_t(size.x);
-    std::vector<int16_t> difference(rowBytes);
-    std::vector<uint8_t> flat(size.x);
+    // Kept by each thread from one picture to the next, so that a frame allocates nothing.
+    thread_local std::vector<int16_t> difference;
+    thread_local std::vector<uint8_t> flat;
+    difference.resize(rowBytes);
+    flat.resize(size.x);
     for (int y = first; y < last; ++y) {
         MarkFlat(from, size, y, difference, flat);
         const uint8_t* row = from.data() + y * rowBytes;
@@ -178,11 +181,18 @@ void SmoothRows(const Picture& picture, std::span<const uint8_t> from, std::span
 
 void SmoothEdges(std::span<const uint8_t> picture, std::span<uint8_t> smoothed, Vec2i size, WorkPool& pool) {
     if (size.x <= 0 || size.y <= 0) return;
-    const Picture looks(picture, size);
     // A few bands for each thread, so that one with many edges does not hold up the rest.
-    const int parts = std::min(size.y, 4 * pool.Threads());
-    pool.Run(parts, [&](int part) {
-        SmoothRows(looks, picture, smoothed, size, size.y * part / parts, size.y * (part + 1) / parts);
+    const struct {
+        Picture looks;
+        std::span<const uint8_t> from;
+        std::span<uint8_t> to;
+        Vec2i size;
+        int parts;
+    } work{{picture, size}, picture, smoothed, size, std::min(size.y, 4 * pool.Threads())};
+    // Only a reference, which the job holds without allocating.
+    pool.Run(work.parts, [&work](int part) {
+        const int first = work.size.y * part / work.parts, last = work.size.y * (part + 1) / work.parts;
+        SmoothRows(work.looks, work.from, work.to, work.size, first, last);
     });
 }
 
