@@ -146,9 +146,8 @@ void MarkFlat(std::span<const uint8_t> from, Vec2i size, int y, std::span<int16_
                             load(below, inner - 4) + load(below, inner) + load(row, inner - 4) - 6 * load(row, inner);
         std::memcpy(&difference[inner], &sum, sizeof(sum));
     }
-    for (int byte = 0; byte < width; ++byte) {
-        if (byte < 4 || byte >= inner) difference[byte] = differenceAt(byte, at);
-    }
+    for (int byte = 0; byte < std::min(4, width); ++byte) difference[byte] = differenceAt(byte, at);
+    for (int byte = std::max(inner, 4); byte < width; ++byte) difference[byte] = differenceAt(byte, at);
     for (int x = 0; x < size.x; ++x) {
         const int16_t* pixel = &difference[4 * x];
         flat[x] = pixel[0] * pixel[0] + pixel[1] * pixel[1] + pixel[2] * pixel[2] <= kFlatLimit;
