@@ -310,8 +310,8 @@ void FrameRenderer::Parts::DrawFront(Vec2i size, const std::optional<Rect>& chan
     const std::vector<DrawnPiece>& before = front;
     if (changed) return DrawOverlays(Vec2(size), false, std::nullopt, changed);
     const Rect covered = Covered(pieces);
-    const std::optional<Rect> stale = layerSize == size ? ChangedArea(layerPieces, pieces) : std::nullopt;
-    const std::optional<Rect> moved = ChangedArea(before, pieces);
+    const auto stale = layerSize == size ? std::optional(ChangedArea(layerPieces, pieces)) : std::nullopt;
+    const Rect moved = ChangedArea(before, pieces);
     // Laying the layer costs a pass over all that the pieces cover, and drawing them one over each piece; so it pays
     // where they lie over one another, as a panel's contents do, twice over as measured under the menus. Bringing it
     // up to date costs about as much as drawing what has changed, so it pays where little has changed since it was

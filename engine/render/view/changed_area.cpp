@@ -45,13 +45,22 @@ void AddPieces(const DrawList& list, const DrawCommand& command, std::vector<Dra
     }
 }
 
-std::optional<Rect> ChangedArea(std::span<const DrawnPiece> last, std::span<const DrawnPiece> now) {
-    if (last.size() != now.size()) return std::nullopt;
+Rect ChangedArea(std::span<const DrawnPiece> last, std::span<const DrawnPiece> now) {
+    // Pieces are matched by their place from the start up to the first that differs, and from the end after it, so
+    // that when a piece goes, as confetti does, those after it still match. Those left over in the longer list are new
+    // or gone.
+    const size_t shared = std::min(last.size(), now.size());
+    size_t front = 0;
+    while (front < shared && last[front].print == now[front].print) ++front;
+    const size_t back = shared - front;
     Rect area;
-    for (size_t index = 0; index < now.size(); ++index) {
-        if (last[index].print == now[index].print) continue;
-        area = Union(Union(area, last[index].pixels), now[index].pixels);
+    for (size_t index = 0; index < back; ++index) {
+        const DrawnPiece& was = last[last.size() - 1 - index];
+        const DrawnPiece& is = now[now.size() - 1 - index];
+        if (was.print != is.print) area = Union(Union(area, was.pixels), is.pixels);
     }
+    for (const DrawnPiece& piece : last.subspan(front, last.size() - shared)) area = Union(area, piece.pixels);
+    for (const DrawnPiece& piece : now.subspan(front, now.size() - shared)) area = Union(area, piece.pixels);
     return area;
 }
 
