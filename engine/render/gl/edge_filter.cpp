@@ -1,33 +1,29 @@
 #include "engine/render/gl/edge_filter.h"
 
-#include "engine/render/gl/shaders.h"
+#include "engine/render/edge_smoothing.h"
 
 namespace engine {
+namespace {
 
-EdgeFilter::EdgeFilter() : _copyFlat(CopyFlatShader()), _smoothEdge(SmoothEdgeShader()) {}
+/// As many as the rasteriser's own threads, which wait while the picture is smoothed.
+constexpr int kThreads = 8;
 
-void EdgeFilter::Apply(GLuint picture, Vec2i size) const {
-    glBindTexture(GL_TEXTURE_2D, picture);
-    glViewport(0, 0, size.x, size.y);
-    for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE}) glDisable(capability);
-    // A software rasteriser runs both sides of a branch for every pixel, but skips what fails the stencil. So the
-    // first pass marks what it has copied, and the costly second one takes the rest.
-    glEnable(GL_STENCIL_TEST);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    Run(_copyFlat, size);
-    glStencilFunc(GL_EQUAL, 0, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    Run(_smoothEdge, size);
-    glDisable(GL_STENCIL_TEST);
+WorkPool& Pool() {
+    static WorkPool pool(WorkPool::WorkersFor(kThreads));
+    return pool;
 }
 
-void EdgeFilter::Run(const GlProgram& program, Vec2i size) const {
-    program.Use();
-    glUniform2f(program.Uniform("uPixel"), 1.0f / size.x, 1.0f / size.y);
-    glBindVertexArray(_noVertices);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+}  // namespace
+
+void EdgeFilter::Apply(GLuint picture, GLuint smoothed, Vec2i size) {
+    const size_t bytes = 4 * size_t(size.x) * size.y;
+    _picture.resize(bytes);
+    _smoothed.resize(bytes);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, _picture.data());
+    SmoothEdges(_picture, _smoothed, size, Pool());
+    glBindTexture(GL_TEXTURE_2D, smoothed);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, _smoothed.data());
 }
 
 }  // namespace engine

@@ -1,24 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/base/math/vector.h"
-#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_object.h"
 
 namespace engine {
 
-/// Smooths the stair-stepped edges of a finished picture.
+/// Smooths the stair-stepped edges of a finished picture. A software rasteriser shades a full-screen pass through its
+/// generic texture sampler, block by block, so the picture is read back and smoothed on the processor.
 class EdgeFilter {
 public:
-    EdgeFilter();
-
-    /// Draws `picture` into the bound framebuffer, which has the same size and a stencil buffer for it to use.
-    void Apply(GLuint picture, Vec2i size) const;
+    /// Smooths the picture of the framebuffer `picture` into the texture `smoothed`, both of `size`.
+    void Apply(GLuint picture, GLuint smoothed, Vec2i size);
 
 private:
-    void Run(const GlProgram& program, Vec2i size) const;
-
-    GlProgram _copyFlat;
-    GlProgram _smoothEdge;
-    GlVertexArray _noVertices;
+    std::vector<uint8_t> _picture;
+    std::vector<uint8_t> _smoothed;
 };
 
 }  // namespace engine

@@ -55,10 +55,10 @@ void RenderTarget::Allocate(Vec2i size) {
 
 void RenderTarget::SmoothEdges() {
     if (_sampled) return;
-    const GLuint picture = _sheets[_current].color;
+    const GLuint picture = _sheets[_current].framebuffer;
     _current = 1 - _current;
+    _filter->Apply(picture, _sheets[_current].color, _size);
     glBindFramebuffer(GL_FRAMEBUFFER, _sheets[_current].framebuffer);
-    _filter->Apply(picture, _size);
 }
 
 void RenderTarget::Keep() {

@@ -17,7 +17,7 @@ public:
 
     /// Binds it, leaving its pixels as they are. Throws `Failure` when there can be no such buffers.
     void Begin(Vec2i size);
-    /// Call after drawing solids and before what smooths its own edges. It keeps the depth, but not the viewport.
+    /// Call after drawing solids and before what smooths its own edges. It keeps the depth and the viewport.
     void SmoothEdges();
     /// Whether it can keep a copy of the picture as it is part way: not with samples.
     bool CanKeep() const { return !_sampled; }

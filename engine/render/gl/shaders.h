@@ -43,9 +43,6 @@ struct SceneBlock {
 std::string SurfaceShader(const SurfaceFeatures& features);
 std::string SkyShader();
 std::string ShadowShader();
-/// Copies the pixels that lie on no edge, and discards the others.
-std::string CopyFlatShader();
-std::string SmoothEdgeShader();
 /// Gives each pixel of a picture of the same size, to be blended over the bound framebuffer.
 std::string LayOverShader();
 std::string ListShader(DrawStyle style, bool textured);

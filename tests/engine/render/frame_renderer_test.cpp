@@ -3,6 +3,7 @@
 #include "engine/platform/window/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_queue.h"
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/material/material.h"
 #include "engine/render/texture/texture.h"
 #include "tests/support/engine_test.h"
@@ -130,6 +131,43 @@ TEST_P(FrameRendererTest, ASlantedEdgeIsSmoothedAndFlatColoursAreLeftAlone) {
     }
     // Two edges cross each of the 30 rows. Hard steps leave no pixel grey; either way of smoothing leaves 40 or more.
     EXPECT_GT(inBetween, 20);
+}
+
+TEST(EdgeSmoothing, SmoothsASlantedEdgeAsTheShadersDidAndLeavesTheRest) {
+    constexpr Vec2i size{16, 8};
+    std::vector<uint8_t> picture;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const bool lit = y + 0.5f > 0.3f * (x + 0.5f) + 2.2f;
+            picture.insert(picture.end(),
+                           {uint8_t(lit ? 230 : 20), uint8_t(lit ? 200 : 40), uint8_t(lit ? 60 : 90), 255});
+        }
+    // Every pixel that the two shader passes changed, as they left it on a software rasteriser.
+    const std::map<std::pair<int, int>, Vec3> byShaders = {
+        {{0, 1}, {28, 46, 89}},    {{0, 2}, {134, 127, 74}},  {{1, 2}, {102, 103, 78}},  {{2, 2}, {44, 59, 86}},
+        {{3, 2}, {28, 46, 89}},    {{1, 3}, {222, 194, 61}},  {{2, 3}, {205, 181, 63}},  {{3, 3}, {148, 137, 72}},
+        {{4, 3}, {102, 103, 78}},  {{5, 3}, {68, 77, 83}},    {{6, 3}, {33, 50, 88}},    {{7, 3}, {28, 46, 89}},
+        {{4, 4}, {222, 194, 61}},  {{5, 4}, {217, 190, 62}},  {{6, 4}, {182, 163, 67}},  {{7, 4}, {148, 137, 72}},
+        {{8, 4}, {102, 103, 78}},  {{9, 4}, {44, 59, 86}},    {{10, 4}, {28, 46, 89}},   {{8, 5}, {222, 194, 61}},
+        {{9, 5}, {205, 181, 63}},  {{10, 5}, {148, 137, 72}}, {{11, 5}, {102, 103, 78}}, {{12, 5}, {44, 59, 86}},
+        {{13, 5}, {28, 46, 89}},   {{11, 6}, {222, 194, 61}}, {{12, 6}, {205, 181, 63}}, {{13, 6}, {148, 137, 72}},
+        {{14, 6}, {116, 113, 76}}, {{15, 6}, {100, 101, 79}}, {{14, 7}, {222, 194, 61}}, {{15, 7}, {217, 190, 62}},
+    };
+    for (const int workers : {0, 3}) {
+        WorkPool pool(workers);
+        std::vector<uint8_t> smoothed(picture.size());
+        SmoothEdges(picture, smoothed, size, pool);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                const uint8_t* seen = &smoothed[4 * (y * size.x + x)];
+                const uint8_t* was = &picture[4 * (y * size.x + x)];
+                const auto shaders = byShaders.find({x, y});
+                const Vec3 wanted = shaders != byShaders.end() ? shaders->second : Vec3(was[0], was[1], was[2]);
+                // But for rounding.
+                EXPECT_LE(glm::distance(Vec3(seen[0], seen[1], seen[2]), wanted), 1.8f) << x << ", " << y;
+                EXPECT_EQ(seen[3], 255);
+            }
+    }
 }
 
 TEST_P(FrameRendererTest, APictureThatStandsStillComesOutAsIfDrawnAnew) {

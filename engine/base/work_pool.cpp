@@ -1,0 +1,92 @@
+#include "engine/base/work_pool.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <sched.h>
+
+namespace engine {
+namespace {
+
+/// The pool whose job this thread is working on, if any.
+thread_local const WorkPool* tWorkingFor = nullptr;
+
+void RunInline(int parts, const std::function<void(int)>& job) {
+    for (int part = 0; part < parts; ++part) job(part);
+}
+
+}  // namespace
+
+WorkPool::WorkPool(int workers) {
+    for (int worker = 0; worker < workers; ++worker) _threads.emplace_back([this] { Serve(); });
+}
+
+WorkPool::~WorkPool() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _started.notify_all();
+    for (std::thread& thread : _threads) thread.join();
+}
+
+int WorkPool::WorkersFor(int most) {
+    cpu_set_t processors;
+    const int count = sched_getaffinity(0, sizeof(processors), &processors) == 0
+                          ? CPU_COUNT(&processors)
+                          : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(count, 1, most) - 1;
+}
+
+void WorkPool::Run(int parts, const std::function<void(int)>& job) {
+    std::unique_lock run(_runs, std::defer_lock);
+    if (_threads.empty() || tWorkingFor == this || !run.try_lock()) return RunInline(parts, job);
+    std::unique_lock lock(_mutex);
+    _job = &job;
+    _parts = parts;
+    _next = 0;
+    _busy = static_cast<int>(_threads.size());
+    _failure = nullptr;
+    ++_round;
+    lock.unlock();
+    _started.notify_all();
+    Work();
+    lock.lock();
+    _ended.wait(lock, [this] { return _busy == 0; });
+    _job = nullptr;
+    if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
+}
+
+void WorkPool::Serve() {
+    unsigned seen = 0;
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _started.wait(lock, [&] { return _stopping || _round != seen; });
+        if (_stopping) return;
+        seen = _round;
+        lock.unlock();
+        Work();
+        lock.lock();
+        if (--_busy == 0) _ended.notify_one();
+    }
+}
+
+void WorkPool::Work() {
+    tWorkingFor = this;
+    std::unique_lock lock(_mutex);
+    while (_next < _parts) {
+        const int part = _next++;
+        lock.unlock();
+        try {
+            (*_job)(part);
+        } catch (...) {
+            lock.lock();
+            if (!_failure) _failure = std::current_exception();
+            continue;
+        }
+        lock.lock();
+    }
+    tWorkingFor = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/render/edge_smoothing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+/// The flat test in whole numbers: each of its two looks is the sum of four pixels, so the difference is counted in
+/// quarters of a step of 255, and a pixel is flat unless the square of that difference exceeds 0.0012.
+constexpr int kFlatLimit = 1248;
+
+/// A colour as four floats, in which the compiler works on all channels at once. The fourth is always 0.
+using Color4 = float __attribute__((vector_size(16)));
+
+/// Eight bytes of a row, and the same as whole numbers.
+using Bytes8 = uint8_t __attribute__((vector_size(8)));
+using Shorts8 = int16_t __attribute__((vector_size(16)));
+
+float Dot(Color4 a, Color4 b) {
+    const Color4 product = a * b;
+    return product[0] + product[1] + product[2];
+}
+
+float Contrast(Color4 difference) {
+    return Dot(difference, difference);
+}
+
+Color4 Mix(Color4 a, Color4 b, float share) {
+    return a + (b - a) * share;
+}
+
+/// Reads the picture as a texture is read, held at its edges.
+class Picture {
+public:
+    Picture(std::span<const uint8_t> bytes, Vec2i size) : _bytes(bytes.data()), _size(size) {}
+
+    Color4 Pixel(Vec2i at) const {
+        // The fourth channel is left out.
+        constexpr Color4 kOfOne{1.0f / 255, 1.0f / 255, 1.0f / 255, 0};
+        const size_t x = std::clamp(at.x, 0, _size.x - 1), y = std::clamp(at.y, 0, _size.y - 1);
+        const uint8_t* pixel = _bytes + 4 * (y * _size.x + x);
+#ifdef __SSE2__
+        int32_t bytes;
+        std::memcpy(&bytes, pixel, 4);
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i channels = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
+        return Color4(_mm_cvtepi32_ps(channels)) * kOfOne;
+#else
+        return Color4{float(pixel[0]), float(pixel[1]), float(pixel[2]), 0} * kOfOne;
+#endif
+    }
+
+    /// Halfway between the pixel `at` and the one beside it `across`, as a filtered look takes it.
+    Color4 Between(Vec2i at, Vec2i across) const {
+        return (Pixel(at) + Pixel(at + across)) * 0.5f;
+    }
+
+private:
+    const uint8_t* _bytes;
+    Vec2i _size;
+};
+
+/// A slanted edge is drawn as a staircase. This walks along the pixel's step to both ends, works out from where the
+/// pixel stands how much of it the true edge would have cut off: the share of the neighbour `across` to mix in.
+/// `change` is the colour of that neighbour, less the pixel's own.
+float CutOff(const Picture& picture, Vec2i at, Vec2i across, Color4 own, Color4 change) {
+    const Color4 toShare = change / (Contrast(change) + 1e-6f);
+    const float middle = Dot(own, toShare) + 0.5f;
+    // For both directions: how far the step runs, and whether it ends by turning to this side (+) or away (-).
+    float run[2] = {0, 0}, end[2] = {0, 0};
+    bool going[2] = {true, true};
+    for (int walked = 1; walked < 12; walked += 1 + walked / 2) {
+        const Vec2i along = Vec2i(across.y, across.x) * walked;
+        for (int way = 0; way < 2; ++way) {
+            if (!going[way]) continue;
+            const float share = Dot(picture.Between(way == 0 ? at - along : at + along, across), toShare);
+            run[way] = float(walked) - 0.5f;
+            end[way] = share - middle;
+            going[way] = std::abs(end[way]) <= 0.25f;
+        }
+        if (!going[0] && !going[1]) break;
+    }
+    const float nearer = run[0] < run[1] ? end[0] : run[1] < run[0] ? end[1] : std::max(end[0], end[1]);
+    const float both = run[0] + run[1];
+    return nearer > 0.25f ? std::max(0.5f - std::min(run[0], run[1]) / both, 0.2f / both) : 0.0f;
+}
+
+uint8_t Pack(float channel) {
+    return uint8_t(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+void SmoothPixel(const Picture& picture, Vec2i at, uint8_t* into) {
+    // The pixel and the eight around it, by column and row.
+    Color4 around[3][3];
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) around[x][y] = picture.Pixel(at + Vec2i(x - 1, y - 1));
+    const Color4 own = around[1][1];
+    // Four filtered looks, each 0.8 of a pixel towards a diagonal neighbour, which tell which way the edge runs.
+    const auto lean = [&](int x, int y) {
+        return Mix(Mix(own, around[x][1], 0.8f), Mix(around[1][y], around[x][y], 0.8f), 0.8f);
+    };
+    const Color4 a = lean(0, 0), b = lean(2, 0), c = lean(0, 2), d = lean(2, 2);
+    const Vec2i axis = Contrast(b + d - a - c) > Contrast(c + d - a - b) ? Vec2i(1, 0) : Vec2i(0, 1);
+    const Color4 back = around[1 - axis.x][1 - axis.y] - own, forward = around[1 + axis.x][1 + axis.y] - own;
+    const bool isForward = Contrast(forward) > Contrast(back);
+    const Color4 change = isForward ? forward : back;
+    const Color4 smoothed = own + change * CutOff(picture, at, isForward ? axis : -axis, own, change);
+    // A little plain blur calms what is thinner than a pixel.
+    const Color4 result = Mix(smoothed, (a + b + c + d) * 0.25f, 0.15f);
+    for (int channel = 0; channel < 3; ++channel) into[channel] = Pack(result[channel]);
+    into[3] = 255;
+}
+
+/// Marks in `flat` the pixels of row `y` that differ little from the means of the four pixels at and above-right of
+/// each and of the four at and below-left. `difference` holds a whole number for each byte of the row.
+void MarkFlat(std::span<const uint8_t> from, Vec2i size, int y, std::span<int16_t> difference,
+              std::span<uint8_t> flat) {
+    const int width = 4 * size.x;
+    const uint8_t* row = from.data() + size_t(y) * width;
+    const uint8_t* below = from.data() + size_t(std::max(y - 1, 0)) * width;
+    const uint8_t* above = from.data() + size_t(std::min(y + 1, size.y - 1)) * width;
+    // Beyond its ends the row holds its first and last pixels.
+    const auto at = [&](const uint8_t* line, int byte) {
+        return int(line[std::clamp(byte, byte & 3, width - 4 + (byte & 3))]);
+    };
+    const auto differenceAt = [&](int byte, auto fetch) {
+        return int16_t(fetch(row, byte + 4) + fetch(above, byte) + fetch(above, byte + 4) + fetch(below, byte - 4) +
+                       fetch(below, byte) + fetch(row, byte - 4) - 6 * fetch(row, byte));
+    };
+    const auto load = [](const uint8_t* line, int offset) {
+        Bytes8 bytes;
+        std::memcpy(&bytes, line + offset, 8);
+        return __builtin_convertvector(bytes, Shorts8);
+    };
+    // Eight bytes at a time between the first pixel and the last few.
+    int inner = 4;
+    for (; inner + 12 <= width; inner += 8) {
+        const Shorts8 sum = load(row, inner + 4) + load(above, inner) + load(above, inner + 4) +
+                            load(below, inner - 4) + load(below, inner) + load(row, inner - 4) - 6 * load(row, inner);
+        std::memcpy(&difference[inner], &sum, sizeof(sum));
+    }
+    for (int byte = 0; byte < std::min(4, width); ++byte) difference[byte] = differenceAt(byte, at);
+    for (int byte = std::max(inner, 4); byte < width; ++byte) difference[byte] = differenceAt(byte, at);
+    for (int x = 0; x < size.x; ++x) {
+        const int16_t* pixel = &difference[4 * x];
+        flat[x] = pixel[0] * pixel[0] + pixel[1] * pixel[1] + pixel[2] * pixel[2] <= kFlatLimit;
+    }
+}
+
+void SmoothRows(const Picture& picture, std::span<const uint8_t> from, std::span<uint8_t> to, Vec2i size, int first,
+                int last) {
+    const size_t rowBytes = 4 * size_t(size.x);
+    // Kept by each thread from one picture to the next, so that a frame allocates nothing.
+    thread_local std::vector<int16_t> difference;
+    thread_local std::vector<uint8_t> flat;
+    difference.resize(rowBytes);
+    flat.resize(size.x);
+    for (int y = first; y < last; ++y) {
+        MarkFlat(from, size, y, difference, flat);
+        const uint8_t* row = from.data() + y * rowBytes;
+        uint8_t* into = to.data() + y * rowBytes;
+        for (int x = 0; x < size.x; ++x) {
+            if (flat[x]) {
+                std::memcpy(into + 4 * x, row + 4 * x, 4);
+            } else {
+                SmoothPixel(picture, {x, y}, into + 4 * x);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void SmoothEdges(std::span<const uint8_t> picture, std::span<uint8_t> smoothed, Vec2i size, WorkPool& pool) {
+    if (size.x <= 0 || size.y <= 0) return;
+    // A few bands for each thread, so that one with many edges does not hold up the rest.
+    const struct {
+        Picture looks;
+        std::span<const uint8_t> from;
+        std::span<uint8_t> to;
+        Vec2i size;
+        int parts;
+    } work{{picture, size}, picture, smoothed, size, std::min(size.y, 4 * pool.Threads())};
+    // Only a reference, which the job holds without allocating.
+    pool.Run(work.parts, [&work](int part) {
+        const int first = work.size.y * part / work.parts, last = work.size.y * (part + 1) / work.parts;
+        SmoothRows(work.looks, work.from, work.to, work.size, first, last);
+    });
+}
+
+}  // namespace engine
