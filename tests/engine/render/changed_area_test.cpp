@@ -41,5 +41,27 @@ TEST(ChangedAreaTest, CoversThePiecesThatChangedCameOrWentAndNoneThatOnlyMovedUp
     }
 }
 
+TEST(ChangedAreaTest, TilesCoverThePiecesWithinThePictureAsFewRectanglesAsRunsAllow) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> pieces;
+        std::vector<Rect> tiles;
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, {}},
+        {"within one tile", {{40, 40, 10, 10}}, {{32, 32, 32, 32}}},
+        {"across tiles, and down", {{20, 20, 20, 50}}, {{0, 0, 64, 96}}},
+        {"far apart", {{0, 0, 10, 10}, {100, 100, 10, 10}}, {{0, 0, 32, 32}, {96, 96, 32, 32}}},
+        {"one wider below", {{0, 0, 10, 10}, {0, 40, 70, 10}}, {{0, 0, 32, 32}, {0, 32, 96, 32}}},
+        {"out of the picture, cut to it", {{-50, 150, 100, 100}}, {{0, 128, 64, 32}}},
+        {"wholly out of it", {{-50, -50, 20, 20}, {200, 0, 10, 10}}, {}},
+    };
+    for (const Case& each : cases) {
+        std::vector<DrawnPiece> pieces;
+        for (const Rect& pixels : each.pieces) pieces.push_back({1, pixels});
+        EXPECT_EQ(CoveredTiles(pieces, {150, 160}), each.tiles) << each.what;
+    }
+}
+
 }  // namespace
 }  // namespace engine

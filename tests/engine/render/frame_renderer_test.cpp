@@ -244,10 +244,9 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
         for (int piece = 0; piece < confetti; ++piece) menu.AddRect({}, {piece * 10.0f, 150, 5, 5}, {.color = kWhite});
         menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, dimming}});
         if (secondMenu) menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, 0.8f}});
-        // Faint veils that lie over one another, as a panel's contents do, so that laying the front from its layer
-        // pays.
-        for (int veil = 0; veil < 2; ++veil)
-            menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, 0.01f}});
+        // Faint veils over a corner that lie over one another, as a panel's contents do, so that laying the front
+        // from its layer pays, over that corner and the squares round the other pieces only.
+        for (int veil = 0; veil < 4; ++veil) menu.AddRect({}, {0, 0, 100, 170}, {.color = Color{0, 0, 0, 0.01f}});
         for (size_t piece = 0; piece < falling.size(); ++piece)
             menu.AddRect({}, {10.0f + 12 * static_cast<float>(piece), 200, 8, 8}, {.color = falling[piece]});
         menu.AddRect({.style = DrawStyle::RoundedRect}, badgeAt, {.color = badge, .edge = 6});
