@@ -27,7 +27,7 @@ AntiAliasing AffordableAntiAliasing() {
 }
 
 /// What lies behind a menu's dimming is drawn again at most this often; the menu in front in every picture.
-constexpr double kBehindDimmingSeconds = 1.0 / 15;
+constexpr double kBehindDimmingSeconds = 1.0 / 12;
 /// And at this share of the picture's width and height, since it shows only faintly.
 constexpr int kBehindDimmingShrink = 2;
 
