@@ -27,7 +27,7 @@ AntiAliasing AffordableAntiAliasing() {
 }
 
 /// What lies behind a menu's dimming is drawn again at most this often; the menu in front in every picture.
-constexpr double kBehindDimmingSeconds = 1.0 / 20;
+constexpr double kBehindDimmingSeconds = 1.0 / 12;
 /// And at this share of the picture's width and height, since it shows only faintly.
 constexpr int kBehindDimmingShrink = 2;
 
@@ -309,20 +309,26 @@ void FrameRenderer::Parts::DrawFront(Vec2i size, const std::optional<Rect>& chan
     const std::vector<DrawnPiece>& pieces = lastFront;
     const std::vector<DrawnPiece>& before = front;
     if (changed) return DrawOverlays(Vec2(size), false, std::nullopt, changed);
-    const Rect covered = Covered(pieces);
-    const std::optional<Rect> stale = layerSize == size ? ChangedArea(layerPieces, pieces) : std::nullopt;
-    const std::optional<Rect> moved = ChangedArea(before, pieces);
-    // Laying the layer costs a pass over all that the pieces cover, and drawing them one over each piece; so it pays
-    // where they lie over one another, as a panel's contents do, twice over as measured under the menus. Bringing it
-    // up to date costs about as much as drawing what has changed, so it pays where little has changed since it was
-    // drawn, or since the last picture, as then little will have by the next: an eighth of what they cover.
+    const std::vector<Rect> tiles = CoveredTiles(pieces, size);
+    const auto stale = layerSize == size ? std::optional(ChangedArea(layerPieces, pieces)) : std::nullopt;
+    const Rect moved = ChangedArea(before, pieces);
+    // Laying the layer costs a pass over the tiles that the pieces touch, and drawing them one over each piece; so it
+    // pays where they lie over one another, as a panel's contents do, twice over as measured under the menus. Bringing
+    // it up to date costs about as much as drawing what has changed, so it pays where little of the picture has
+    // changed since it was drawn, or since the last picture, as then little will have by the next: a third of the
+    // tiles, as measured under the win menu.
     float drawn = 0;
     for (const DrawnPiece& piece : pieces) drawn += Area(piece.pixels);
-    const auto little = [&](const std::optional<Rect>& area) { return area && Area(*area) * 8 <= Area(covered); };
-    if (drawn < 2 * Area(covered) || (!little(stale) && !little(moved))) return DrawOverlays(Vec2(size), false);
+    float laid = 0;
+    for (const Rect& tile : tiles) laid += Area(tile);
+    const Rect picture = Rect::FromMinMax({}, Vec2(size));
+    const auto little = [&](const std::optional<Rect>& area) {
+        return area && Area(area->Intersection(picture)) * 3 <= laid;
+    };
+    if (drawn < 2 * laid || (!little(stale) && !little(moved))) return DrawOverlays(Vec2(size), false);
     if (!stale || Area(*stale) > 0) DrawLayer(size, stale);
     target.Begin(size);
-    blender->Lay(frontLayer->Picture(), size, covered);
+    for (const Rect& tile : tiles) blender->Lay(frontLayer->Picture(), size, tile);
 }
 
 void FrameRenderer::Parts::DrawLayer(Vec2i size, const std::optional<Rect>& pixels) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,9 +20,10 @@ struct DrawnPiece {
 void AddPieces(const DrawList& list, const DrawCommand& command, std::vector<DrawnPiece>& pieces);
 
 /// Where a picture of these pieces can differ from one of `last`, drawn over the same background: the pixels of
-/// the pieces that changed, as they were and as they are. None when it can differ anywhere.
-std::optional<Rect> ChangedArea(std::span<const DrawnPiece> last, std::span<const DrawnPiece> now);
-/// All the pixels that the pieces may touch.
-Rect Covered(std::span<const DrawnPiece> pieces);
+/// the pieces that changed, as they were and as they are, and of those that one has and the other has not.
+Rect ChangedArea(std::span<const DrawnPiece> last, std::span<const DrawnPiece> now);
+/// The pixels of a picture of `size` that the pieces may touch, out to squares of 32 pixels, as rectangles that do not
+/// overlap: a few for pieces far apart, where one round them all would hold much that they leave alone.
+std::vector<Rect> CoveredTiles(std::span<const DrawnPiece> pieces, Vec2i size);
 
 }  // namespace engine

@@ -236,16 +236,19 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
     Rect badgeAt{0, 0, 20, 20};
     // Pieces behind the dimming in its own list, as a menu's confetti beneath another menu.
     int confetti = 2;
+    // And in front of it, drawn before the badge, as confetti over a menu: each piece at its own colour.
+    std::vector<Color> falling;
     bool secondMenu = false;
     DrawQueue::Collecting().Subscribe(this, [&](DrawQueue& queue) {
         menu.Clear();
         for (int piece = 0; piece < confetti; ++piece) menu.AddRect({}, {piece * 10.0f, 150, 5, 5}, {.color = kWhite});
         menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, dimming}});
         if (secondMenu) menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, 0.8f}});
-        // Faint veils that lie over one another, as a panel's contents do, so that laying the front from its layer
-        // pays.
-        for (int veil = 0; veil < 2; ++veil)
-            menu.AddRect({}, Rect::FromMinMax({}, kSize), {.color = Color{0, 0, 0, 0.01f}});
+        // Faint veils over a corner that lie over one another, as a panel's contents do, so that laying the front
+        // from its layer pays, over that corner and the squares round the other pieces only.
+        for (int veil = 0; veil < 4; ++veil) menu.AddRect({}, {0, 0, 100, 170}, {.color = Color{0, 0, 0, 0.01f}});
+        for (size_t piece = 0; piece < falling.size(); ++piece)
+            menu.AddRect({}, {10.0f + 12 * static_cast<float>(piece), 200, 8, 8}, {.color = falling[piece]});
         menu.AddRect({.style = DrawStyle::RoundedRect}, badgeAt, {.color = badge, .edge = 6});
         menu.AddRect({.style = DrawStyle::RoundedRect}, {100, 100, 30, 30}, {.color = kWhite, .edge = 6});
         menu.AddRect({}, {140, 10, 20, 20}, {.color = Color{1, 1, 1, 0.5f}});
@@ -275,6 +278,14 @@ TEST_P(FrameRendererTest, BehindADimmingTheWorldIsDrawnAgainOnlyWhenDueAndTheFro
         badgeAt = spot;
         Draw();
         EXPECT_TRUE(drawnAnew()) << spot.x;
+    }
+    // Pieces in front that come and go, from the middle or the end, while those after them stand.
+    const std::vector<std::vector<Color>> fallings = {
+        {kRed, kBlue, kWhite}, {kRed, kWhite}, {kRed, kWhite, kBlue, kRed}, {kWhite, kBlue, kRed}, {}};
+    for (size_t index = 0; index < fallings.size(); ++index) {
+        falling = fallings[index];
+        Draw();
+        EXPECT_TRUE(drawnAnew()) << "confetti " << index;
     }
     At("ball").SetPosition({0, 5, 0});
     badgeAt = {0, 0, 20, 20};
