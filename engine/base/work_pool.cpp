@@ -11,8 +11,17 @@ namespace {
 /// The pool whose job this thread is working on, if any.
 thread_local const WorkPool* tWorkingFor = nullptr;
 
+/// As a pool runs a job, every part even when one throws, but on the caller's thread alone.
 void RunInline(int parts, const std::function<void(int)>& job) {
-    for (int part = 0; part < parts; ++part) job(part);
+    std::exception_ptr failure;
+    for (int part = 0; part < parts; ++part) {
+        try {
+            job(part);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace
@@ -35,7 +44,7 @@ int WorkPool::WorkersFor(int most) {
     const int count = sched_getaffinity(0, sizeof(processors), &processors) == 0
                           ? CPU_COUNT(&processors)
                           : static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(count, 1, most) - 1;
+    return std::clamp(count, 1, std::max(most, 1)) - 1;
 }
 
 void WorkPool::Run(int parts, const std::function<void(int)>& job) {
@@ -72,7 +81,7 @@ void WorkPool::Serve() {
 }
 
 void WorkPool::Work() {
-    tWorkingFor = this;
+    const WorkPool* const outer = std::exchange(tWorkingFor, this);
     std::unique_lock lock(_mutex);
     while (_next < _parts) {
         const int part = _next++;
@@ -86,7 +95,7 @@ void WorkPool::Work() {
         }
         lock.lock();
     }
-    tWorkingFor = nullptr;
+    tWorkingFor = outer;
 }
 
 }  // namespace engine

@@ -18,10 +18,12 @@ public:
     WorkPool(const WorkPool&) = delete;
     WorkPool& operator=(const WorkPool&) = delete;
 
-    /// As many workers as the processors that this program may run on, less the caller's, and at most `most`.
+    /// Workers for as many threads as the processors that this program may run on, the caller's included, and for at
+    /// most `most` threads: one less than the smaller of the two.
     static int WorkersFor(int most);
 
-    /// Calls `job(part)` once for each part from 0 to `parts`, in no set order, and returns when all have ended.
+    /// Calls `job(part)` once for each part from 0 up to but not including `parts`, in no set order, and returns when
+    /// all have ended.
     /// When a part throws, the others still run and the first exception is thrown here. Called from inside a job of
     /// this pool, or from another thread while it runs one, it runs the parts on the caller's thread alone.
     void Run(int parts, const std::function<void(int)>& job);

@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-/// As many as the rasteriser's own threads, which wait while the picture is smoothed.
+/// The threads that smooth a picture, the caller's included, while the rasteriser's own wait. More gain little over
+/// a picture of a phone's size.
 constexpr int kThreads = 8;
 
 WorkPool& Pool() {

@@ -29,8 +29,11 @@ TEST(WorkPool, TheCallerAndAWorkerRunPartsAtOnce) {
     pool.Run(2, [&](int) {
         ++started;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (started < 2)
-            if (std::chrono::steady_clock::now() > until) together = false;
+        while (started < 2) {
+            if (std::chrono::steady_clock::now() <= until) continue;
+            together = false;
+            break;
+        }
     });
     EXPECT_TRUE(together);
 }
@@ -46,6 +49,18 @@ TEST(WorkPool, AThrowingPartReachesTheCallerOnceTheOthersHaveRun) {
     EXPECT_EQ(runs, 9);
     pool.Run(4, [&](int) { ++runs; });
     EXPECT_EQ(runs, 13);
+}
+
+TEST(WorkPool, WithNoWorkersAThrowingPartStillLetsTheOthersRun) {
+    WorkPool pool(0);
+    std::atomic<int> runs = 0;
+    EXPECT_THROW(pool.Run(8,
+                          [&](int part) {
+                              ++runs;
+                              if (part == 0) throw std::runtime_error("first");
+                          }),
+                 std::runtime_error);
+    EXPECT_EQ(runs, 8);
 }
 
 TEST(WorkPool, ARunFromInsideAJobRunsInline) {

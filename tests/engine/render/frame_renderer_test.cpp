@@ -133,7 +133,7 @@ TEST_P(FrameRendererTest, ASlantedEdgeIsSmoothedAndFlatColoursAreLeftAlone) {
     EXPECT_GT(inBetween, 20);
 }
 
-TEST(EdgeSmoothing, SmoothsASlantedEdgeAsTheShadersDidAndLeavesTheRest) {
+TEST(EdgeSmoothing, SmoothsASlantedEdgeAndLeavesTheRest) {
     constexpr Vec2i size{16, 8};
     std::vector<uint8_t> picture;
     for (int y = 0; y < size.y; ++y)
