@@ -54,15 +54,16 @@ void WorkPool::Run(int parts, const std::function<void(int)>& job) {
     _job = &job;
     _parts = parts;
     _next = 0;
-    _busy = static_cast<int>(_threads.size());
+    _unfinished = parts;
     _failure = nullptr;
     ++_round;
     lock.unlock();
     _started.notify_all();
     Work();
     lock.lock();
-    _ended.wait(lock, [this] { return _busy == 0; });
+    _ended.wait(lock, [this] { return _unfinished == 0; });
     _job = nullptr;
+    _parts = 0;
     if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
 }
 
@@ -76,7 +77,6 @@ void WorkPool::Serve() {
         lock.unlock();
         Work();
         lock.lock();
-        if (--_busy == 0) _ended.notify_one();
     }
 }
 
@@ -86,14 +86,15 @@ void WorkPool::Work() {
     while (_next < _parts) {
         const int part = _next++;
         lock.unlock();
+        std::exception_ptr failure;
         try {
             (*_job)(part);
         } catch (...) {
-            lock.lock();
-            if (!_failure) _failure = std::current_exception();
-            continue;
+            failure = std::current_exception();
         }
         lock.lock();
+        if (failure && !_failure) _failure = failure;
+        if (--_unfinished == 0) _ended.notify_one();
     }
     tWorkingFor = outer;
 }

@@ -43,8 +43,9 @@ private:
     const std::function<void(int)>* _job = nullptr;
     int _parts = 0;
     int _next = 0;
-    /// The workers that have not yet finished with the job.
-    int _busy = 0;
+    /// The parts that have not yet ended. A worker that wakes late finds none left to take, so the job does not wait
+    /// for a thread that was not given a processor in time.
+    int _unfinished = 0;
     unsigned _round = 0;
     bool _stopping = false;
     std::exception_ptr _failure;

@@ -166,6 +166,10 @@ Bitmap FrameRenderer::ReadPixels() const {
     return _parts->target.Read();
 }
 
+void FrameRenderer::ReadPixels(Bitmap& picture) const {
+    _parts->target.Read(picture);
+}
+
 const DrawStatistics& FrameRenderer::Statistics() const {
     return _parts->statistics;
 }

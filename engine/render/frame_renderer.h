@@ -39,6 +39,8 @@ public:
 
     /// The last picture.
     Bitmap ReadPixels() const;
+    /// Into `picture`, whose memory it keeps where it can: a picture a frame need not cost a fresh block of memory.
+    void ReadPixels(Bitmap& picture) const;
     /// Throws `Failure` when the file cannot be written.
     void WritePng(const std::filesystem::path& path) const { ReadPixels().WritePng(path); }
 

@@ -34,7 +34,7 @@ public:
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds = kPatienceSeconds);
 
     ScriptedFinger& Finger() { return _finger; }
-    Bitmap Capture() { return _view.Capture(); }
+    const Bitmap& Capture() { return _view.Capture(); }
     /// Of the last capture.
     const engine::DrawStatistics& DrawnStatistics() const { return _view.Statistics(); }
     /// Called after every later frame, in place of the last one given.

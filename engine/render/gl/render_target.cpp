@@ -104,12 +104,17 @@ void RenderTarget::Copy(GLuint from, GLuint to, const std::optional<Rect>& pixel
 }
 
 Bitmap RenderTarget::Read() const {
-    Bitmap picture(_size, PixelFormat::Rgba);
-    if (picture.Bytes().empty()) return picture;
+    Bitmap picture;
+    Read(picture);
+    return picture;
+}
+
+void RenderTarget::Read(Bitmap& picture) const {
+    picture.Reset(_size, PixelFormat::Rgba);
+    if (picture.Bytes().empty()) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _sheets[_current].framebuffer);
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.EditBytes().data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    return picture;
 }
 
 }  // namespace engine

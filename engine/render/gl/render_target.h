@@ -34,6 +34,8 @@ public:
     /// Copies the finished picture to the context's own surface.
     void Show() const;
     Bitmap Read() const;
+    /// Into `picture`, whose memory it keeps where it can.
+    void Read(Bitmap& picture) const;
 
 private:
     struct Sheet {

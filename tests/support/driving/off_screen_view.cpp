@@ -2,7 +2,7 @@
 
 namespace engine {
 
-Bitmap OffScreenView::Capture() {
+const Bitmap& OffScreenView::Capture() {
     const Vec2i size = Screen::Metrics().size;
     if (!_renderer || _window->Metrics().size != size) {
         _renderer.reset();
@@ -10,7 +10,8 @@ Bitmap OffScreenView::Capture() {
         _renderer.emplace(_antiAliasing);
     }
     _renderer->Draw(size);
-    return _renderer->ReadPixels();
+    _renderer->ReadPixels(_picture);
+    return _picture;
 }
 
 }  // namespace engine

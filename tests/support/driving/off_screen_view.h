@@ -13,8 +13,8 @@ public:
     /// Smooths edges as `antiAliasing` says, or as the context affords.
     explicit OffScreenView(std::optional<AntiAliasing> antiAliasing = std::nullopt) : _antiAliasing(antiAliasing) {}
 
-    /// The world as it is now, at the screen's size. Throws `Failure` where nothing can be drawn.
-    Bitmap Capture();
+    /// The world as it is now, at the screen's size, until the next. Throws `Failure` where nothing can be drawn.
+    const Bitmap& Capture();
     /// Of the last picture.
     const DrawStatistics& Statistics() const { return _renderer.value().Statistics(); }
 
@@ -22,6 +22,8 @@ private:
     std::optional<AntiAliasing> _antiAliasing;
     std::optional<Window> _window;
     std::optional<FrameRenderer> _renderer;
+    /// Kept, as a window keeps its surface, so that a picture a frame costs no fresh memory.
+    Bitmap _picture;
 };
 
 }  // namespace engine
