@@ -36,7 +36,15 @@ Color4 Mix(Color4 a, Color4 b, float share) {
     return a + (b - a) * share;
 }
 
-/// Reads the picture as a texture is read, held at its edges.
+/// The rows of each part of the work.
+constexpr int kBandRows = 8;
+
+/// How far from a pixel smoothing it looks: the walk along a step goes up to 11 pixels each way.
+constexpr int kReach = 11;
+
+/// Reads the picture as a texture is read, held at its edges. `Held` says whether a look may fall outside it, so
+/// that the pixels further than `kReach` from its edges are read without holding each look.
+template <bool Held>
 class Picture {
 public:
     Picture(std::span<const uint8_t> bytes, Vec2i size) : _bytes(bytes.data()), _size(size) {}
@@ -44,8 +52,8 @@ public:
     Color4 Pixel(Vec2i at) const {
         // The fourth channel is left out.
         constexpr Color4 kOfOne{1.0f / 255, 1.0f / 255, 1.0f / 255, 0};
-        const size_t x = std::clamp(at.x, 0, _size.x - 1), y = std::clamp(at.y, 0, _size.y - 1);
-        const uint8_t* pixel = _bytes + 4 * (y * _size.x + x);
+        if constexpr (Held) at = {std::clamp(at.x, 0, _size.x - 1), std::clamp(at.y, 0, _size.y - 1)};
+        const uint8_t* pixel = _bytes + 4 * (size_t(at.y) * _size.x + at.x);
 #ifdef __SSE2__
         int32_t bytes;
         std::memcpy(&bytes, pixel, 4);
@@ -70,13 +78,14 @@ private:
 /// A slanted edge is drawn as a staircase. This walks along the pixel's step to both ends, works out from where the
 /// pixel stands how much of it the true edge would have cut off: the share of the neighbour `across` to mix in.
 /// `change` is the colour of that neighbour, less the pixel's own.
+template <class Picture>
 float CutOff(const Picture& picture, Vec2i at, Vec2i across, Color4 own, Color4 change) {
     const Color4 toShare = change / (Contrast(change) + 1e-6f);
     const float middle = Dot(own, toShare) + 0.5f;
     // For both directions: how far the step runs, and whether it ends by turning to this side (+) or away (-).
     float run[2] = {0, 0}, end[2] = {0, 0};
     bool going[2] = {true, true};
-    for (int walked = 1; walked < 12; walked += 1 + walked / 2) {
+    for (int walked = 1; walked <= kReach; walked += 1 + walked / 2) {
         const Vec2i along = Vec2i(across.y, across.x) * walked;
         for (int way = 0; way < 2; ++way) {
             if (!going[way]) continue;
@@ -96,6 +105,7 @@ uint8_t Pack(float channel) {
     return uint8_t(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
+template <class Picture>
 void SmoothPixel(const Picture& picture, Vec2i at, uint8_t* into) {
     // The pixel and the eight around it, by column and row.
     Color4 around[3][3];
@@ -154,9 +164,11 @@ void MarkFlat(std::span<const uint8_t> from, Vec2i size, int y, std::span<int16_
     }
 }
 
-void SmoothRows(const Picture& picture, std::span<const uint8_t> from, std::span<uint8_t> to, Vec2i size, int first,
-                int last) {
+/// Flat pixels are copied with the row, and those of edges smoothed over them.
+void SmoothRows(std::span<const uint8_t> from, std::span<uint8_t> to, Vec2i size, int first, int last) {
     const size_t rowBytes = 4 * size_t(size.x);
+    const Picture<true> held(from, size);
+    const Picture<false> inside(from, size);
     // Kept by each thread from one picture to the next, so that a frame allocates nothing.
     thread_local std::vector<int16_t> difference;
     thread_local std::vector<uint8_t> flat;
@@ -164,13 +176,15 @@ void SmoothRows(const Picture& picture, std::span<const uint8_t> from, std::span
     flat.resize(size.x);
     for (int y = first; y < last; ++y) {
         MarkFlat(from, size, y, difference, flat);
-        const uint8_t* row = from.data() + y * rowBytes;
         uint8_t* into = to.data() + y * rowBytes;
+        std::memcpy(into, from.data() + y * rowBytes, rowBytes);
+        const bool rowInside = y >= kReach && y < size.y - kReach;
         for (int x = 0; x < size.x; ++x) {
-            if (flat[x]) {
-                std::memcpy(into + 4 * x, row + 4 * x, 4);
+            if (flat[x]) continue;
+            if (rowInside && x >= kReach && x < size.x - kReach) {
+                SmoothPixel(inside, {x, y}, into + 4 * x);
             } else {
-                SmoothPixel(picture, {x, y}, into + 4 * x);
+                SmoothPixel(held, {x, y}, into + 4 * x);
             }
         }
     }
@@ -180,18 +194,17 @@ void SmoothRows(const Picture& picture, std::span<const uint8_t> from, std::span
 
 void SmoothEdges(std::span<const uint8_t> picture, std::span<uint8_t> smoothed, Vec2i size, WorkPool& pool) {
     if (size.x <= 0 || size.y <= 0) return;
-    // A few bands for each thread, so that one with many edges does not hold up the rest.
+    // Many narrow bands, so that a thread that meets many edges does not hold up the rest.
     const struct {
-        Picture looks;
         std::span<const uint8_t> from;
         std::span<uint8_t> to;
         Vec2i size;
         int parts;
-    } work{{picture, size}, picture, smoothed, size, std::min(size.y, 4 * pool.Threads())};
+    } work{picture, smoothed, size, (size.y + kBandRows - 1) / kBandRows};
     // Only a reference, which the job holds without allocating.
     pool.Run(work.parts, [&work](int part) {
         const int first = work.size.y * part / work.parts, last = work.size.y * (part + 1) / work.parts;
-        SmoothRows(work.looks, work.from, work.to, work.size, first, last);
+        SmoothRows(work.from, work.to, work.size, first, last);
     });
 }
 
