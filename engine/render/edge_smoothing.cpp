@@ -19,8 +19,7 @@ constexpr int kFlatLimit = 1248;
 /// A colour as four floats, in which the compiler works on all channels at once. The fourth is always 0.
 using Color4 = float __attribute__((vector_size(16)));
 
-/// Eight bytes of a row, and the same as whole numbers.
-using Bytes8 = uint8_t __attribute__((vector_size(8)));
+/// Eight whole numbers, for two pixels.
 using Shorts8 = int16_t __attribute__((vector_size(16)));
 
 float Dot(Color4 a, Color4 b) {
@@ -128,6 +127,40 @@ void SmoothPixel(const Picture& picture, Vec2i at, uint8_t* into) {
     into[3] = 255;
 }
 
+/// Sixteen bytes of a line, as whole numbers in two halves.
+struct Bytes16 {
+    explicit Bytes16(const uint8_t* line) {
+        using Bytes = uint8_t __attribute__((vector_size(16)));
+        Bytes bytes;
+        std::memcpy(&bytes, line, 16);
+        constexpr Bytes kZero{};
+        low = Shorts8(__builtin_shufflevector(bytes, kZero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+        high = Shorts8(
+            __builtin_shufflevector(bytes, kZero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+    }
+
+    Shorts8 low;
+    Shorts8 high;
+};
+
+bool IsFlat(const int16_t* difference) {
+    return difference[0] * difference[0] + difference[1] * difference[1] + difference[2] * difference[2] <= kFlatLimit;
+}
+
+/// `IsFlat` for the two pixels of `difference`. A flat pixel differs by at most 35 in each channel, so each is held
+/// at 36 and the squares fit in 16 bits.
+void MarkTwoFlat(Shorts8 difference, uint8_t* flat) {
+    constexpr int16_t kMost = 36;
+    const Shorts8 atLeast = difference < -kMost ? -kMost : difference;
+    const Shorts8 held = atLeast > kMost ? kMost : atLeast;
+    const Shorts8 square = held * held;
+    const Shorts8 sum = square + __builtin_shufflevector(square, square, 1, 2, 3, 0, 5, 6, 7, 4) +
+                        __builtin_shufflevector(square, square, 2, 3, 0, 1, 6, 7, 4, 5);
+    const Shorts8 isFlat = sum <= kFlatLimit;
+    flat[0] = -isFlat[0];
+    flat[1] = -isFlat[4];
+}
+
 /// Marks in `flat` the pixels of row `y` that differ little from the means of the four pixels at and above-right of
 /// each and of the four at and below-left. `difference` holds a whole number for each byte of the row.
 void MarkFlat(std::span<const uint8_t> from, Vec2i size, int y, std::span<int16_t> difference,
@@ -140,28 +173,24 @@ void MarkFlat(std::span<const uint8_t> from, Vec2i size, int y, std::span<int16_
     const auto at = [&](const uint8_t* line, int byte) {
         return int(line[std::clamp(byte, byte & 3, width - 4 + (byte & 3))]);
     };
-    const auto differenceAt = [&](int byte, auto fetch) {
-        return int16_t(fetch(row, byte + 4) + fetch(above, byte) + fetch(above, byte + 4) + fetch(below, byte - 4) +
-                       fetch(below, byte) + fetch(row, byte - 4) - 6 * fetch(row, byte));
+    const auto differenceAt = [&](int byte) {
+        return int16_t(at(row, byte + 4) + at(above, byte) + at(above, byte + 4) + at(below, byte - 4) +
+                       at(below, byte) + at(row, byte - 4) - 6 * at(row, byte));
     };
-    const auto load = [](const uint8_t* line, int offset) {
-        Bytes8 bytes;
-        std::memcpy(&bytes, line + offset, 8);
-        return __builtin_convertvector(bytes, Shorts8);
-    };
-    // Eight bytes at a time between the first pixel and the last few.
+    // Four pixels at a time between the first pixel and the last few.
     int inner = 4;
-    for (; inner + 12 <= width; inner += 8) {
-        const Shorts8 sum = load(row, inner + 4) + load(above, inner) + load(above, inner + 4) +
-                            load(below, inner - 4) + load(below, inner) + load(row, inner - 4) - 6 * load(row, inner);
-        std::memcpy(&difference[inner], &sum, sizeof(sum));
+    for (; inner + 20 <= width; inner += 16) {
+        const Bytes16 right(row + inner + 4), up(above + inner), upRight(above + inner + 4),
+            downLeft(below + inner - 4), down(below + inner), left(row + inner - 4), own(row + inner);
+        MarkTwoFlat(right.low + up.low + upRight.low + downLeft.low + down.low + left.low - 6 * own.low,
+                    &flat[inner / 4]);
+        MarkTwoFlat(right.high + up.high + upRight.high + downLeft.high + down.high + left.high - 6 * own.high,
+                    &flat[inner / 4 + 2]);
     }
-    for (int byte = 0; byte < std::min(4, width); ++byte) difference[byte] = differenceAt(byte, at);
-    for (int byte = std::max(inner, 4); byte < width; ++byte) difference[byte] = differenceAt(byte, at);
-    for (int x = 0; x < size.x; ++x) {
-        const int16_t* pixel = &difference[4 * x];
-        flat[x] = pixel[0] * pixel[0] + pixel[1] * pixel[1] + pixel[2] * pixel[2] <= kFlatLimit;
-    }
+    for (int byte = 0; byte < std::min(4, width); ++byte) difference[byte] = differenceAt(byte);
+    for (int byte = std::max(inner, 4); byte < width; ++byte) difference[byte] = differenceAt(byte);
+    flat[0] = IsFlat(&difference[0]);
+    for (int x = std::max(inner, 4) / 4; x < size.x; ++x) flat[x] = IsFlat(&difference[4 * x]);
 }
 
 /// Flat pixels are copied with the row, and those of edges smoothed over them.

@@ -36,14 +36,15 @@ void DrawShowcase(benchmark::State& state) {
 }
 BENCHMARK(DrawShowcase)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-/// Smoothing the edges of a picture of level 20, the busiest, three seconds after it is loaded, on as many threads as
-/// the game smooths with. The picture is the one that the game shows, so its edges are smoothed once already.
+/// Smoothing the edges of a picture of level 20, the busiest, 2.5 seconds into play, on as many threads as the game
+/// smooths with. The picture is the one that the game shows, so its edges are smoothed once already.
 void SmoothLevelPicture(benchmark::State& state) {
     const Vec2i size{540, 960};
     Window window({.size = size, .offScreen = true});
     FrameRenderer renderer;
     BootedGame game;
     game.LoadLevel(20);
+    // Started as a player starts it, past the first question and the start screen.
     ScriptedFinger finger([&game] { game.Frame(BootedGame::kFrame); });
     for (const char* button : {"consent_accept", "tap_to_start"}) {
         game.Run(0.5f);
