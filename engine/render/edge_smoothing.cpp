@@ -76,9 +76,10 @@ private:
 
 /// A slanted edge is drawn as a staircase. This walks along the pixel's step to both ends, works out from where the
 /// pixel stands how much of it the true edge would have cut off: the share of the neighbour `across` to mix in.
-/// `change` is the colour of that neighbour, less the pixel's own.
+/// `change` is the colour of that neighbour, less the pixel's own; `around` holds the pixel and the eight around it.
 template <class Picture>
-float CutOff(const Picture& picture, Vec2i at, Vec2i across, Color4 own, Color4 change) {
+float CutOff(const Picture& picture, Vec2i at, const Color4 (&around)[3][3], Vec2i across, Color4 change) {
+    const Color4 own = around[1][1];
     const Color4 toShare = change / (Contrast(change) + 1e-6f);
     const float middle = Dot(own, toShare) + 0.5f;
     // For both directions: how far the step runs, and whether it ends by turning to this side (+) or away (-).
@@ -88,7 +89,12 @@ float CutOff(const Picture& picture, Vec2i at, Vec2i across, Color4 own, Color4 
         const Vec2i along = Vec2i(across.y, across.x) * walked;
         for (int way = 0; way < 2; ++way) {
             if (!going[way]) continue;
-            const float share = Dot(picture.Between(way == 0 ? at - along : at + along, across), toShare);
+            const Vec2i from = way == 0 ? -along : along, beside = from + across;
+            // The first step stays among the pixels around.
+            const Color4 look = walked == 1
+                                    ? (around[1 + from.x][1 + from.y] + around[1 + beside.x][1 + beside.y]) * 0.5f
+                                    : picture.Between(at + from, across);
+            const float share = Dot(look, toShare);
             run[way] = float(walked) - 0.5f;
             end[way] = share - middle;
             going[way] = std::abs(end[way]) <= 0.25f;
@@ -120,7 +126,7 @@ void SmoothPixel(const Picture& picture, Vec2i at, uint8_t* into) {
     const Color4 back = around[1 - axis.x][1 - axis.y] - own, forward = around[1 + axis.x][1 + axis.y] - own;
     const bool isForward = Contrast(forward) > Contrast(back);
     const Color4 change = isForward ? forward : back;
-    const Color4 smoothed = own + change * CutOff(picture, at, isForward ? axis : -axis, own, change);
+    const Color4 smoothed = own + change * CutOff(picture, at, around, isForward ? axis : -axis, change);
     // A little plain blur calms what is thinner than a pixel.
     const Color4 result = Mix(smoothed, (a + b + c + d) * 0.25f, 0.15f);
     for (int channel = 0; channel < 3; ++channel) into[channel] = Pack(result[channel]);
