@@ -199,6 +199,13 @@ void MarkFlat(std::span<const uint8_t> from, Vec2i size, int y, std::span<int16_
     for (int x = std::max(inner, 4) / 4; x < size.x; ++x) flat[x] = IsFlat(&difference[4 * x]);
 }
 
+/// Whether the eight pixels from `flat` are marked flat.
+bool AllFlat(const uint8_t* flat) {
+    uint64_t eight;
+    std::memcpy(&eight, flat, 8);
+    return eight == 0x0101010101010101;
+}
+
 /// Flat pixels are copied with the row, and those of edges smoothed over them.
 void SmoothRows(std::span<const uint8_t> from, std::span<uint8_t> to, Vec2i size, int first, int last) {
     const size_t rowBytes = 4 * size_t(size.x);
@@ -206,16 +213,23 @@ void SmoothRows(std::span<const uint8_t> from, std::span<uint8_t> to, Vec2i size
     const Picture<false> inside(from, size);
     // Kept by each thread from one picture to the next, so that a frame allocates nothing.
     thread_local std::vector<int16_t> difference;
-    thread_local std::vector<uint8_t> flat;
+    thread_local std::vector<uint8_t> flatRow;
     difference.resize(rowBytes);
-    flat.resize(size.x);
+    // With room for the last pixels to be looked at eight at a time, marked as not flat.
+    flatRow.resize(size.x + 8);
+    std::fill(flatRow.begin() + size.x, flatRow.end(), 0);
+    const std::span<uint8_t> flat = flatRow;
     for (int y = first; y < last; ++y) {
         MarkFlat(from, size, y, difference, flat);
         uint8_t* into = to.data() + y * rowBytes;
         std::memcpy(into, from.data() + y * rowBytes, rowBytes);
         const bool rowInside = y >= kReach && y < size.y - kReach;
         for (int x = 0; x < size.x; ++x) {
-            if (flat[x]) continue;
+            if (flat[x]) {
+                // Runs of flat pixels are passed over eight at a time.
+                if (AllFlat(&flat[x])) x += 7;
+                continue;
+            }
             if (rowInside && x >= kReach && x < size.x - kReach) {
                 SmoothPixel(inside, {x, y}, into + 4 * x);
             } else {
