@@ -106,8 +106,14 @@ float CutOff(const Picture& picture, Vec2i at, const Color4 (&around)[3][3], Vec
     return nearer > 0.25f ? std::max(0.5f - std::min(run[0], run[1]) / both, 0.2f / both) : 0.0f;
 }
 
-uint8_t Pack(float channel) {
-    return uint8_t(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+/// Writes the colour's channels, held between 0 and 1, as bytes, and an opaque fourth.
+void Pack(Color4 colour, uint8_t* into) {
+    using Ints4 = int32_t __attribute__((vector_size(16)));
+    const Color4 atLeast = colour < 0.0f ? 0.0f : colour;
+    const Color4 held = 1.0f < atLeast ? 1.0f : atLeast;
+    const Ints4 bytes = __builtin_convertvector(held * 255 + 0.5f, Ints4);
+    for (int channel = 0; channel < 3; ++channel) into[channel] = uint8_t(bytes[channel]);
+    into[3] = 255;
 }
 
 template <class Picture>
@@ -129,8 +135,7 @@ void SmoothPixel(const Picture& picture, Vec2i at, uint8_t* into) {
     const Color4 smoothed = own + change * CutOff(picture, at, around, isForward ? axis : -axis, change);
     // A little plain blur calms what is thinner than a pixel.
     const Color4 result = Mix(smoothed, (a + b + c + d) * 0.25f, 0.15f);
-    for (int channel = 0; channel < 3; ++channel) into[channel] = Pack(result[channel]);
-    into[3] = 255;
+    Pack(result, into);
 }
 
 /// Sixteen bytes of a line, as whole numbers in two halves.
