@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/base/build_info.h"
@@ -56,12 +59,16 @@ void SmoothLevelPicture(benchmark::State& state) {
     std::vector<uint8_t> smoothed(picture.Bytes().size());
     WorkPool pool(WorkPool::WorkersFor(8));
     for (auto _ : state) {
+        // The pool's threads sleep between pictures, as they do for the rest of a frame.
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(state.range()));
+        state.ResumeTiming();
         SmoothEdges(picture.Bytes(), smoothed, size, pool);
         benchmark::DoNotOptimize(smoothed.data());
     }
     picture.WritePng(std::filesystem::path(BuildInfo::kFontFolder).parent_path() / "level_picture.png");
 }
-BENCHMARK(SmoothLevelPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(SmoothLevelPicture)->Arg(0)->Arg(15)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace engine
