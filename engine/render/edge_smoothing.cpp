@@ -19,8 +19,7 @@ constexpr int kFlatLimit = 1248;
 /// A colour as four floats, in which the compiler works on all channels at once. The fourth is always 0.
 using Color4 = float __attribute__((vector_size(16)));
 
-/// Eight bytes of a row, and the same as whole numbers.
-using Bytes8 = uint8_t __attribute__((vector_size(8)));
+/// Eight whole numbers, for two pixels.
 using Shorts8 = int16_t __attribute__((vector_size(16)));
 
 float Dot(Color4 a, Color4 b) {
@@ -36,7 +35,15 @@ Color4 Mix(Color4 a, Color4 b, float share) {
     return a + (b - a) * share;
 }
 
-/// Reads the picture as a texture is read, held at its edges.
+/// The rows of each part of the work.
+constexpr int kBandRows = 8;
+
+/// How far from a pixel smoothing it looks: the walk along a step goes up to 11 pixels each way.
+constexpr int kReach = 11;
+
+/// Reads the picture as a texture is read, held at its edges. `Held` says whether a look may fall outside it, so
+/// that the pixels further than `kReach` from its edges are read without holding each look.
+template <bool Held>
 class Picture {
 public:
     Picture(std::span<const uint8_t> bytes, Vec2i size) : _bytes(bytes.data()), _size(size) {}
@@ -44,8 +51,8 @@ public:
     Color4 Pixel(Vec2i at) const {
         // The fourth channel is left out.
         constexpr Color4 kOfOne{1.0f / 255, 1.0f / 255, 1.0f / 255, 0};
-        const size_t x = std::clamp(at.x, 0, _size.x - 1), y = std::clamp(at.y, 0, _size.y - 1);
-        const uint8_t* pixel = _bytes + 4 * (y * _size.x + x);
+        if constexpr (Held) at = {std::clamp(at.x, 0, _size.x - 1), std::clamp(at.y, 0, _size.y - 1)};
+        const uint8_t* pixel = _bytes + 4 * (size_t(at.y) * _size.x + at.x);
 #ifdef __SSE2__
         int32_t bytes;
         std::memcpy(&bytes, pixel, 4);
@@ -69,18 +76,25 @@ private:
 
 /// A slanted edge is drawn as a staircase. This walks along the pixel's step to both ends, works out from where the
 /// pixel stands how much of it the true edge would have cut off: the share of the neighbour `across` to mix in.
-/// `change` is the colour of that neighbour, less the pixel's own.
-float CutOff(const Picture& picture, Vec2i at, Vec2i across, Color4 own, Color4 change) {
+/// `change` is the colour of that neighbour, less the pixel's own; `around` holds the pixel and the eight around it.
+template <class Picture>
+float CutOff(const Picture& picture, Vec2i at, const Color4 (&around)[3][3], Vec2i across, Color4 change) {
+    const Color4 own = around[1][1];
     const Color4 toShare = change / (Contrast(change) + 1e-6f);
     const float middle = Dot(own, toShare) + 0.5f;
     // For both directions: how far the step runs, and whether it ends by turning to this side (+) or away (-).
     float run[2] = {0, 0}, end[2] = {0, 0};
     bool going[2] = {true, true};
-    for (int walked = 1; walked < 12; walked += 1 + walked / 2) {
+    for (int walked = 1; walked <= kReach; walked += 1 + walked / 2) {
         const Vec2i along = Vec2i(across.y, across.x) * walked;
         for (int way = 0; way < 2; ++way) {
             if (!going[way]) continue;
-            const float share = Dot(picture.Between(way == 0 ? at - along : at + along, across), toShare);
+            const Vec2i from = way == 0 ? -along : along, beside = from + across;
+            // The first step stays among the pixels around.
+            const Color4 look = walked == 1
+                                    ? (around[1 + from.x][1 + from.y] + around[1 + beside.x][1 + beside.y]) * 0.5f
+                                    : picture.Between(at + from, across);
+            const float share = Dot(look, toShare);
             run[way] = float(walked) - 0.5f;
             end[way] = share - middle;
             going[way] = std::abs(end[way]) <= 0.25f;
@@ -92,10 +106,17 @@ float CutOff(const Picture& picture, Vec2i at, Vec2i across, Color4 own, Color4 
     return nearer > 0.25f ? std::max(0.5f - std::min(run[0], run[1]) / both, 0.2f / both) : 0.0f;
 }
 
-uint8_t Pack(float channel) {
-    return uint8_t(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+/// Writes the colour's channels, held between 0 and 1, as bytes, and an opaque fourth.
+void Pack(Color4 colour, uint8_t* into) {
+    using Ints4 = int32_t __attribute__((vector_size(16)));
+    const Color4 atLeast = colour < 0.0f ? 0.0f : colour;
+    const Color4 held = 1.0f < atLeast ? 1.0f : atLeast;
+    const Ints4 bytes = __builtin_convertvector(held * 255 + 0.5f, Ints4);
+    for (int channel = 0; channel < 3; ++channel) into[channel] = uint8_t(bytes[channel]);
+    into[3] = 255;
 }
 
+template <class Picture>
 void SmoothPixel(const Picture& picture, Vec2i at, uint8_t* into) {
     // The pixel and the eight around it, by column and row.
     Color4 around[3][3];
@@ -111,11 +132,44 @@ void SmoothPixel(const Picture& picture, Vec2i at, uint8_t* into) {
     const Color4 back = around[1 - axis.x][1 - axis.y] - own, forward = around[1 + axis.x][1 + axis.y] - own;
     const bool isForward = Contrast(forward) > Contrast(back);
     const Color4 change = isForward ? forward : back;
-    const Color4 smoothed = own + change * CutOff(picture, at, isForward ? axis : -axis, own, change);
+    const Color4 smoothed = own + change * CutOff(picture, at, around, isForward ? axis : -axis, change);
     // A little plain blur calms what is thinner than a pixel.
     const Color4 result = Mix(smoothed, (a + b + c + d) * 0.25f, 0.15f);
-    for (int channel = 0; channel < 3; ++channel) into[channel] = Pack(result[channel]);
-    into[3] = 255;
+    Pack(result, into);
+}
+
+/// Sixteen bytes of a line, as whole numbers in two halves.
+struct Bytes16 {
+    explicit Bytes16(const uint8_t* line) {
+        using Bytes = uint8_t __attribute__((vector_size(16)));
+        Bytes bytes;
+        std::memcpy(&bytes, line, 16);
+        constexpr Bytes kZero{};
+        low = Shorts8(__builtin_shufflevector(bytes, kZero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+        high = Shorts8(
+            __builtin_shufflevector(bytes, kZero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+    }
+
+    Shorts8 low;
+    Shorts8 high;
+};
+
+bool IsFlat(const int16_t* difference) {
+    return difference[0] * difference[0] + difference[1] * difference[1] + difference[2] * difference[2] <= kFlatLimit;
+}
+
+/// `IsFlat` for the two pixels of `difference`. A flat pixel differs by at most 35 in each channel, so each is held
+/// at 36 and the squares fit in 16 bits.
+void MarkTwoFlat(Shorts8 difference, uint8_t* flat) {
+    constexpr int16_t kMost = 36;
+    const Shorts8 atLeast = difference < -kMost ? -kMost : difference;
+    const Shorts8 held = atLeast > kMost ? kMost : atLeast;
+    const Shorts8 square = held * held;
+    const Shorts8 sum = square + __builtin_shufflevector(square, square, 1, 2, 3, 0, 5, 6, 7, 4) +
+                        __builtin_shufflevector(square, square, 2, 3, 0, 1, 6, 7, 4, 5);
+    const Shorts8 isFlat = sum <= kFlatLimit;
+    flat[0] = -isFlat[0];
+    flat[1] = -isFlat[4];
 }
 
 /// Marks in `flat` the pixels of row `y` that differ little from the means of the four pixels at and above-right of
@@ -130,47 +184,61 @@ void MarkFlat(std::span<const uint8_t> from, Vec2i size, int y, std::span<int16_
     const auto at = [&](const uint8_t* line, int byte) {
         return int(line[std::clamp(byte, byte & 3, width - 4 + (byte & 3))]);
     };
-    const auto differenceAt = [&](int byte, auto fetch) {
-        return int16_t(fetch(row, byte + 4) + fetch(above, byte) + fetch(above, byte + 4) + fetch(below, byte - 4) +
-                       fetch(below, byte) + fetch(row, byte - 4) - 6 * fetch(row, byte));
+    const auto differenceAt = [&](int byte) {
+        return int16_t(at(row, byte + 4) + at(above, byte) + at(above, byte + 4) + at(below, byte - 4) +
+                       at(below, byte) + at(row, byte - 4) - 6 * at(row, byte));
     };
-    const auto load = [](const uint8_t* line, int offset) {
-        Bytes8 bytes;
-        std::memcpy(&bytes, line + offset, 8);
-        return __builtin_convertvector(bytes, Shorts8);
-    };
-    // Eight bytes at a time between the first pixel and the last few.
+    // Four pixels at a time between the first pixel and the last few.
     int inner = 4;
-    for (; inner + 12 <= width; inner += 8) {
-        const Shorts8 sum = load(row, inner + 4) + load(above, inner) + load(above, inner + 4) +
-                            load(below, inner - 4) + load(below, inner) + load(row, inner - 4) - 6 * load(row, inner);
-        std::memcpy(&difference[inner], &sum, sizeof(sum));
+    for (; inner + 20 <= width; inner += 16) {
+        const Bytes16 right(row + inner + 4), up(above + inner), upRight(above + inner + 4),
+            downLeft(below + inner - 4), down(below + inner), left(row + inner - 4), own(row + inner);
+        MarkTwoFlat(right.low + up.low + upRight.low + downLeft.low + down.low + left.low - 6 * own.low,
+                    &flat[inner / 4]);
+        MarkTwoFlat(right.high + up.high + upRight.high + downLeft.high + down.high + left.high - 6 * own.high,
+                    &flat[inner / 4 + 2]);
     }
-    for (int byte = 0; byte < std::min(4, width); ++byte) difference[byte] = differenceAt(byte, at);
-    for (int byte = std::max(inner, 4); byte < width; ++byte) difference[byte] = differenceAt(byte, at);
-    for (int x = 0; x < size.x; ++x) {
-        const int16_t* pixel = &difference[4 * x];
-        flat[x] = pixel[0] * pixel[0] + pixel[1] * pixel[1] + pixel[2] * pixel[2] <= kFlatLimit;
-    }
+    for (int byte = 0; byte < std::min(4, width); ++byte) difference[byte] = differenceAt(byte);
+    for (int byte = std::max(inner, 4); byte < width; ++byte) difference[byte] = differenceAt(byte);
+    flat[0] = IsFlat(&difference[0]);
+    for (int x = std::max(inner, 4) / 4; x < size.x; ++x) flat[x] = IsFlat(&difference[4 * x]);
 }
 
-void SmoothRows(const Picture& picture, std::span<const uint8_t> from, std::span<uint8_t> to, Vec2i size, int first,
-                int last) {
+/// Whether the eight pixels from `flat` are marked flat.
+bool AllFlat(const uint8_t* flat) {
+    uint64_t eight;
+    std::memcpy(&eight, flat, 8);
+    return eight == 0x0101010101010101;
+}
+
+/// Flat pixels are copied with the row, and those of edges smoothed over them.
+void SmoothRows(std::span<const uint8_t> from, std::span<uint8_t> to, Vec2i size, int first, int last) {
     const size_t rowBytes = 4 * size_t(size.x);
+    const Picture<true> held(from, size);
+    const Picture<false> inside(from, size);
     // Kept by each thread from one picture to the next, so that a frame allocates nothing.
     thread_local std::vector<int16_t> difference;
-    thread_local std::vector<uint8_t> flat;
+    thread_local std::vector<uint8_t> flatRow;
     difference.resize(rowBytes);
-    flat.resize(size.x);
+    // With room for the last pixels to be looked at eight at a time, marked as not flat.
+    flatRow.resize(size.x + 8);
+    std::fill(flatRow.begin() + size.x, flatRow.end(), 0);
+    const std::span<uint8_t> flat = flatRow;
     for (int y = first; y < last; ++y) {
         MarkFlat(from, size, y, difference, flat);
-        const uint8_t* row = from.data() + y * rowBytes;
         uint8_t* into = to.data() + y * rowBytes;
+        std::memcpy(into, from.data() + y * rowBytes, rowBytes);
+        const bool rowInside = y >= kReach && y < size.y - kReach;
         for (int x = 0; x < size.x; ++x) {
             if (flat[x]) {
-                std::memcpy(into + 4 * x, row + 4 * x, 4);
+                // Runs of flat pixels are passed over eight at a time.
+                if (AllFlat(&flat[x])) x += 7;
+                continue;
+            }
+            if (rowInside && x >= kReach && x < size.x - kReach) {
+                SmoothPixel(inside, {x, y}, into + 4 * x);
             } else {
-                SmoothPixel(picture, {x, y}, into + 4 * x);
+                SmoothPixel(held, {x, y}, into + 4 * x);
             }
         }
     }
@@ -180,18 +248,17 @@ void SmoothRows(const Picture& picture, std::span<const uint8_t> from, std::span
 
 void SmoothEdges(std::span<const uint8_t> picture, std::span<uint8_t> smoothed, Vec2i size, WorkPool& pool) {
     if (size.x <= 0 || size.y <= 0) return;
-    // A few bands for each thread, so that one with many edges does not hold up the rest.
+    // Many narrow bands, so that a thread that meets many edges does not hold up the rest.
     const struct {
-        Picture looks;
         std::span<const uint8_t> from;
         std::span<uint8_t> to;
         Vec2i size;
         int parts;
-    } work{{picture, size}, picture, smoothed, size, std::min(size.y, 4 * pool.Threads())};
+    } work{picture, smoothed, size, (size.y + kBandRows - 1) / kBandRows};
     // Only a reference, which the job holds without allocating.
     pool.Run(work.parts, [&work](int part) {
         const int first = work.size.y * part / work.parts, last = work.size.y * (part + 1) / work.parts;
-        SmoothRows(work.looks, work.from, work.to, work.size, first, last);
+        SmoothRows(work.from, work.to, work.size, first, last);
     });
 }
 

@@ -170,6 +170,41 @@ TEST(EdgeSmoothing, SmoothsASlantedEdgeAndLeavesTheRest) {
     }
 }
 
+TEST(EdgeSmoothing, ReadsAtTheEdgesOfThePictureAsIfItsOuterPixelsWentOn) {
+    // Slanted edges and stripes that reach every side, and a few lone pixels.
+    const auto colourAt = [](int x, int y, int channel) {
+        const bool lit = (3 * x + 7 * y) % 23 < 11 || (x * y) % 17 == 3;
+        return uint8_t(lit ? 210 - 50 * channel : 30 + 40 * channel);
+    };
+    constexpr Vec2i size{40, 30};
+    constexpr int kMargin = 12;
+    constexpr Vec2i padded = size + 2 * kMargin;
+    std::vector<uint8_t> picture, wider;
+    for (int y = 0; y < padded.y; ++y)
+        for (int x = 0; x < padded.x; ++x) {
+            const Vec2i at = glm::clamp(Vec2i(x, y) - kMargin, Vec2i(0), size - 1);
+            const bool inside = at == Vec2i(x, y) - kMargin;
+            for (int channel = 0; channel < 4; ++channel) {
+                wider.push_back(channel < 3 ? colourAt(at.x, at.y, channel) : 255);
+                if (inside) picture.push_back(wider.back());
+            }
+        }
+    WorkPool pool(0);
+    std::vector<uint8_t> smoothed(picture.size()), smoothedWider(wider.size());
+    SmoothEdges(picture, smoothed, size, pool);
+    SmoothEdges(wider, smoothedWider, padded, pool);
+    int changed = 0;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            for (int channel = 0; channel < 4; ++channel) {
+                const size_t byte = 4 * (y * size.x + x) + channel;
+                const size_t widerByte = 4 * ((y + kMargin) * padded.x + x + kMargin) + channel;
+                ASSERT_EQ(smoothed[byte], smoothedWider[widerByte]) << x << ", " << y;
+                changed += smoothed[byte] != picture[byte];
+            }
+    EXPECT_GT(changed, 200);
+}
+
 TEST_P(FrameRendererTest, APictureThatStandsStillComesOutAsIfDrawnAnew) {
     WriteContent("paint", "{type: Material, color: [0.8, 0.8, 0.8]}");
     LoadObjects(R"(
