@@ -48,6 +48,7 @@ int WorkPool::WorkersFor(int most) {
 }
 
 void WorkPool::Run(int parts, const std::function<void(int)>& job) {
+    if (parts <= 0) return;
     std::unique_lock run(_runs, std::defer_lock);
     if (_threads.empty() || tWorkingFor == this || !run.try_lock()) return RunInline(parts, job);
     std::unique_lock lock(_mutex);

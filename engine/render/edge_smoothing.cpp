@@ -77,8 +77,8 @@ private:
 /// A slanted edge is drawn as a staircase. This walks along the pixel's step to both ends, works out from where the
 /// pixel stands how much of it the true edge would have cut off: the share of the neighbour `across` to mix in.
 /// `change` is the colour of that neighbour, less the pixel's own; `around` holds the pixel and the eight around it.
-template <class Picture>
-float CutOff(const Picture& picture, Vec2i at, const Color4 (&around)[3][3], Vec2i across, Color4 change) {
+template <class Looks>
+float CutOff(const Looks& picture, Vec2i at, const Color4 (&around)[3][3], Vec2i across, Color4 change) {
     const Color4 own = around[1][1];
     const Color4 toShare = change / (Contrast(change) + 1e-6f);
     const float middle = Dot(own, toShare) + 0.5f;
@@ -116,8 +116,8 @@ void Pack(Color4 colour, uint8_t* into) {
     into[3] = 255;
 }
 
-template <class Picture>
-void SmoothPixel(const Picture& picture, Vec2i at, uint8_t* into) {
+template <class Looks>
+void SmoothPixel(const Looks& picture, Vec2i at, uint8_t* into) {
     // The pixel and the eight around it, by column and row.
     Color4 around[3][3];
     for (int x = 0; x < 3; ++x)
@@ -138,7 +138,8 @@ void SmoothPixel(const Picture& picture, Vec2i at, uint8_t* into) {
     Pack(result, into);
 }
 
-/// Sixteen bytes of a line, as whole numbers in two halves.
+/// Sixteen bytes of a line, as whole numbers in two halves: each byte with a zero byte after it, which is a 16-bit
+/// number on a little-endian processor, as those of phones and desktops are.
 struct Bytes16 {
     explicit Bytes16(const uint8_t* line) {
         using Bytes = uint8_t __attribute__((vector_size(16)));
