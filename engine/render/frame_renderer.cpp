@@ -61,6 +61,8 @@ struct FrameRenderer::Parts {
     /// Gathers what every camera sees, and gives the fingerprints of the steps of the picture: one for each camera,
     /// then, under a dimming, one for the overlays up to it, and the last for the rest of the overlays.
     std::span<const uint64_t> Prepare(Vec2i size);
+    /// Adds what `camera` sees to `print`, or only that its view has moved.
+    void AddContents(Fingerprint& print, const ViewContents& seen, size_t camera);
     /// Under a dimming, what lies behind it stands as it was last drawn until it is due again.
     void HoldBehindDimming(Vec2i size);
     /// Once the scenes have changed, draws what their renderers will need off screen, so that a software
@@ -107,6 +109,9 @@ struct FrameRenderer::Parts {
     /// One for each camera; a deque, so that growing it moves none.
     std::deque<ViewContents> contents;
     std::vector<uint64_t> prints;
+    /// Of each camera's view in the last picture, and a count that gives a picture that has moved a print of its own.
+    std::vector<uint64_t> lastViews;
+    uint64_t moves = 0;
     RepeatedSteps repeated;
     std::optional<Dimming> dimming;
     /// The commands of the dimming's overlay, split at the end of the dimming.
@@ -174,6 +179,21 @@ const DrawStatistics& FrameRenderer::Statistics() const {
     return _parts->statistics;
 }
 
+void FrameRenderer::Parts::AddContents(Fingerprint& print, const ViewContents& seen, size_t camera) {
+    Fingerprint viewPrint;
+    viewPrint.Add(cameras[camera].view);
+    viewPrint.Add(cameras[camera].sunView);
+    if (lastViews.size() <= camera) lastViews.resize(camera + 1);
+    const bool moved = std::exchange(lastViews[camera], viewPrint.Value()) != viewPrint.Value();
+    // A picture seen from a view that has moved has changed, whatever it holds: a print of its own says so for less
+    // than the hashing of all that it holds, skins and all.
+    if (moved) {
+        print.Add(++moves);
+    } else {
+        print.Add(seen);
+    }
+}
+
 std::span<const uint64_t> FrameRenderer::Parts::Prepare(Vec2i size) {
     const auto all = Camera::All();
     lighting = CurrentLighting();
@@ -204,7 +224,7 @@ std::span<const uint64_t> FrameRenderer::Parts::Prepare(Vec2i size) {
         print.Add(pixels);
         print.Add(background);
         if (color) print.Add(*color);
-        print.Add(seen);
+        AddContents(print, seen, cameras.size() - 1);
         prints.push_back(print.Value());
     }
     // Copies are what let the picture behind a dimming stand, so without them there is none.
