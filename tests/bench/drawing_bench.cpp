@@ -8,6 +8,7 @@
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/runtime/engine.h"
+#include "game/level_play/sections/level_section.h"
 #include "tests/bench/booted_game.h"
 #include "tests/support/driving/scripted_finger.h"
 #include "tests/support/driving/tap_point.h"
@@ -54,6 +55,11 @@ void SmoothLevelPicture(benchmark::State& state) {
         finger.Tap(TapPointOf(button));
     }
     game.Run(2.5f);
+    // Else the picture would be of a screen before play, with few edges.
+    if (!game::LevelSection::ActiveSection()) {
+        state.SkipWithError("Level 20 was not under way");
+        return;
+    }
     renderer.Draw(size);
     const Bitmap picture = renderer.ReadPixels();
     std::vector<uint8_t> smoothed(picture.Bytes().size());
