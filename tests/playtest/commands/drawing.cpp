@@ -13,11 +13,20 @@
 namespace playtest {
 namespace {
 
+double ClockMilliseconds(clockid_t clock) {
+    timespec time = {};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 /// Processor time of every thread of the process, the rasteriser's included.
 double ProcessMilliseconds() {
-    timespec time = {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    return ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+/// Processor time of the calling thread, which sends the rasteriser its work.
+double ThreadMilliseconds() {
+    return ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 double WallMilliseconds() {
@@ -32,7 +41,8 @@ std::string Spread(std::vector<double>& times) {
 }
 
 /// S seconds in which every frame is also drawn and read back, as a window would show it. Prints the wall-clock time
-/// of those frames, drawing included, and the processor time that all threads spent on them, leaving out the first.
+/// of those frames, drawing included, the processor time that all threads spent on them, and that of the main thread
+/// alone, leaving out the first.
 Step ReadDraw(Arguments& arguments) {
     return [seconds = arguments.Seconds()](Playthrough& play) {
         // The first picture makes what the rest reuse.
@@ -40,15 +50,20 @@ Step ReadDraw(Arguments& arguments) {
         play.Capture();
         std::vector<double> wall;
         std::vector<double> processor;
+        std::vector<double> main;
         for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
             const double wallStart = WallMilliseconds();
             const double processorStart = ProcessMilliseconds();
+            const double mainStart = ThreadMilliseconds();
             play.RunFrame();
             play.Capture();
             wall.push_back(WallMilliseconds() - wallStart);
             processor.push_back(ProcessMilliseconds() - processorStart);
+            main.push_back(ThreadMilliseconds() - mainStart);
         }
-        if (!wall.empty()) fmt::print("draw_ms {} cpu_ms {}\n", Spread(wall), Spread(processor));
+        if (!wall.empty()) {
+            fmt::print("draw_ms {} cpu_ms {} main_ms {}\n", Spread(wall), Spread(processor), Spread(main));
+        }
     };
 }
 
