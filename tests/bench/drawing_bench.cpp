@@ -63,7 +63,7 @@ void SmoothLevelPicture(benchmark::State& state) {
     renderer.Draw(size);
     const Bitmap picture = renderer.ReadPixels();
     std::vector<uint8_t> smoothed(picture.Bytes().size());
-    WorkPool pool(WorkPool::WorkersFor(8));
+    WorkPool pool(WorkPool::WorkersFor(kSmoothingThreads));
     for (auto _ : state) {
         // The pool's threads sleep between pictures, as they do for the rest of a frame.
         state.PauseTiming();

@@ -5,12 +5,8 @@
 namespace engine {
 namespace {
 
-/// The threads that smooth a picture, the caller's included, while the rasteriser's own wait. More gain little over
-/// a picture of a phone's size.
-constexpr int kThreads = 8;
-
 WorkPool& Pool() {
-    static WorkPool pool(WorkPool::WorkersFor(kThreads));
+    static WorkPool pool(WorkPool::WorkersFor(kSmoothingThreads));
     return pool;
 }
 
