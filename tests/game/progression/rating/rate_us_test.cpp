@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/links.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/pointer/picking.h"
 #include "framework/data_model/members/member_types.h"
+#include "framework/data_model/menus/menu.h"
+#include "game/progression/rating/open_rate_us_button.h"
 #include "game/progression/rating/rate_us_star.h"
 #include "tests/support/driving/scripted_finger.h"
 #include "tests/support/driving/tap_point.h"
@@ -90,6 +94,43 @@ TEST_F(RateUsTest, ALukewarmRatingOpensNothingAndClosingSetsNothing) {
         // Offered once in a run, whatever the answer.
         At("screen/rate_us_menu").SetActive(true);
         EXPECT_FALSE(Shown());
+        Destroy(At("screen"));
+        RunFrames();
+    }
+}
+
+/// How high the bottom and the top of an interface object are on the screen.
+std::pair<float, float> ScreenSpan(const SceneObject& object) {
+    const Rect rect = UiRect::Of(object);
+    return {UiPicking::LocalToScreen(object, rect.Min()).y, UiPicking::LocalToScreen(object, rect.Max()).y};
+}
+
+TEST_F(RateUsTest, TheSettingsAskForARatingUntilRatedAndTheirCardKeepsNoRoomForTheButton) {
+    for (const bool rated : {false, true}) {
+        SCOPED_TRACE(rated);
+        Rated().SetValue(rated);
+        Assets::Load<IntProperty>("models/levels#CompletedLevelsCount").SetValue(0);
+        LoadObjects(
+            "- {name: screen, components: [Canvas], children: [{from: screens/settings/settings_menu}, {from: "
+            "screens/rating/rate_us_menu}]}");
+        At<Menu>("screen/settings_menu").Open();
+        RunSeconds(0.5f);
+
+        // The last row ends near the card's lower edge, with or without the button that sits on it.
+        const auto [cardBottom, cardTop] = ScreenSpan(At("screen/settings_menu/panel"));
+        const float rowsBottom = ScreenSpan(At("screen/settings_menu/panel/rows/privacy")).first;
+        EXPECT_GT(rowsBottom, cardBottom);
+        EXPECT_LT(rowsBottom - cardBottom, 0.2f * (cardTop - cardBottom));
+
+        const auto* button =
+            At("screen/settings_menu").GetComponentInChildren<OpenRateUsButton>(Search::IncludeInactive);
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(button->Node().IsActive(), !rated);
+        if (!rated) {
+            Tap("rate");
+            EXPECT_FALSE(At("screen/settings_menu").IsActive());
+            EXPECT_TRUE(Shown());
+        }
         Destroy(At("screen"));
         RunFrames();
     }
