@@ -18,16 +18,17 @@ namespace game {
 namespace {
 
 /// How far along the line from the eye over the gun a piece must stay while the player jumps, and how wide that line
-/// spreads: a tenth of the way it has come, about the gun's width where it starts.
+/// spreads: by 0.18 of the way it has come, which is about the gun's width where the gun is.
 constexpr float kReach = 4.5f;
 constexpr float kSpread = 0.18f;
 
-/// The pieces of a section: what has a body of its own, as a lever, a ram or a spike wall has, and is not a
-/// character. The kit's walls and floors are the section's, and the jump is made to go over them.
 struct Piece {
     std::string name;
     const MeshRenderer* renderer;
 };
+
+/// The pieces of a section: what has a body of its own, as a lever, a ram or a spike wall has, and is not a
+/// character. The kit's walls and floors are the section's, and the jump is made to go over them.
 
 std::vector<Piece> PiecesOf(const LevelSection& section) {
     std::vector<Piece> pieces;
