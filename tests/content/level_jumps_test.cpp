@@ -29,7 +29,6 @@ struct Piece {
 
 /// The pieces of a section: what has a body of its own, as a lever, a ram or a spike wall has, and is not a
 /// character. The kit's walls and floors are the section's, and the jump is made to go over them.
-
 std::vector<Piece> PiecesOf(const LevelSection& section) {
     std::vector<Piece> pieces;
     for (SceneObject& child : section.Node().Children()) {
