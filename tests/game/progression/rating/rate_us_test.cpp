@@ -79,14 +79,20 @@ TEST_F(RateUsTest, ALukewarmRatingOpensNothingAndClosingSetsNothing) {
         std::string_view button;
         bool rated;
     };
-    const Case cases[] = {{2, "rate", true}, {4, "close", false}};
+    // A phone's back key arrives as Escape, and closes the card as its close button does.
+    const Case cases[] = {{2, "rate", true}, {4, "close", false}, {4, "Escape", false}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.button);
         Rated().SetValue(false);
         LoadMenu(3);
         ASSERT_TRUE(Shown());
         Stars()[test.star]->OnTap({});
-        Tap(test.button);
+        if (test.button == "Escape") {
+            finger.PressKey(Key::Escape);
+            RunFrames(2);
+        } else {
+            Tap(test.button);
+        }
         EXPECT_FALSE(Shown());
         EXPECT_EQ(Rated().Value(), test.rated);
         EXPECT_THAT(opened, testing::IsEmpty());
