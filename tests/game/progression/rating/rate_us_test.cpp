@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/links.h"
+#include "engine/ui/graphics/canvas_group.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/pointer/picking.h"
 #include "framework/data_model/members/member_types.h"
@@ -136,6 +137,8 @@ TEST_F(RateUsTest, TheSettingsAskForARatingUntilRatedAndTheirCardKeepsNoRoomForT
             Tap("rate");
             EXPECT_FALSE(At("screen/settings_menu").IsActive());
             EXPECT_TRUE(Shown());
+            // The card takes over the settings' dimming at once, with no bright frame between them.
+            EXPECT_FLOAT_EQ(At("screen/rate_us_menu/dimmer").RequireComponent<CanvasGroup>().Alpha(), 1);
         }
         Destroy(At("screen"));
         RunFrames();
