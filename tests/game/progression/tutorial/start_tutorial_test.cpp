@@ -3,6 +3,8 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/pointer/picking.h"
 #include "tests/game/level_play/sections/level_test.h"
 
@@ -26,7 +28,7 @@ protected:
                   R"(
 name: screens
 components: [Canvas]
-children: [{from: player/aim_surface}, {from: screens/tutorial/start_tutorial}]
+children: [{from: player/aim_surface}, {from: screens/keys/keys_label}, {from: screens/tutorial/start_tutorial}]
 )");
     }
 
@@ -36,6 +38,11 @@ children: [{from: player/aim_surface}, {from: screens/tutorial/start_tutorial}]
         Tutorial().RequireComponent<StartTutorial>().OnActivation();
     }
     static bool Shows(std::string_view stage) { return Tutorial().Find(stage)->IsActive(); }
+    static Rect OnScreen(const SceneObject& object) {
+        const Rect local = UiRect::Of(object);
+        return Rect::FromMinMax(UiPicking::LocalToScreen(object, local.Min()),
+                                UiPicking::LocalToScreen(object, local.Max()));
+    }
 };
 
 TEST_F(StartTutorialTest, TimeStopsUntilAShotHitsAndTheSecondEndsIt) {
@@ -60,6 +67,21 @@ TEST_F(StartTutorialTest, TimeStopsUntilAShotHitsAndTheSecondEndsIt) {
     }
     finger.Tap(UiPicking::ScreenPointOf(mark));
     EXPECT_FALSE(Tutorial().IsActive());
+}
+
+// The row of keys shows for a moment after the level starts, and stopped time holds it there under the captions, which
+// are drawn over it. Through a see-through box it would darken the words.
+TEST_F(StartTutorialTest, CaptionsHideTheRowOfKeysUnderThem) {
+    Open();
+    const SceneObject& row = At("base/screens/keys_label/row");
+    for (const std::string_view stage : {"stage_1", "stage_2"}) {
+        const SceneObject& box = *Tutorial().Find(fmt::format("{}/caption/box", stage));
+        ASSERT_TRUE(box.IsActive()) << stage;
+        const Rect boxOnScreen = OnScreen(box);
+        EXPECT_EQ(boxOnScreen.Intersection(OnScreen(row)), OnScreen(row)) << stage;
+        EXPECT_EQ(box.RequireComponent<Image>().GetColor().a, 1) << stage;
+        Tutorial().RequireComponent<StartTutorial>().TryIterateStage();
+    }
 }
 
 TEST_F(StartTutorialTest, ClosingItDuringTheSlowDownRestoresTime) {
