@@ -1,17 +1,13 @@
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
-#include "engine/base/build_info.h"
-#include "engine/content/content_files.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "game/fighters/character/character.h"
 #include "game/fighters/melee/enemy.h"
 #include "game/level_play/sections/section_transition.h"
+#include "tests/content/shipped_levels.h"
 #include "tests/game/level_play/sections/level_test.h"
 
 namespace game {
@@ -59,26 +55,8 @@ float DepthOnGunLine(const MeshRenderer& piece, const Vec3& eye, const Vec3& gun
     return kReach;
 }
 
-std::string ShippedLevelSections(const std::string& level) {
-    std::ifstream file(std::filesystem::path(BuildInfo::kContentFolder) / (level + ".yaml"));
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string base = "  - {from: level/base}";
-    const std::string all = text.str();
-    return all.substr(all.find(base) + base.size());
-}
-
 class LevelJumps : public LevelTest {
 public:
-    static std::vector<std::string> ShippedLevels() {
-        std::vector<std::string> levels;
-        for (const std::string& path : ContentFiles::Current().List("levels")) {
-            if (path.starts_with("levels/level_")) levels.push_back(path);
-        }
-        std::ranges::sort(levels);
-        return levels;
-    }
-
     static Vec3 GunPosition() {
         for (MeshRenderer* renderer : ThePlayer().Node().GetComponentsInChildren<MeshRenderer>()) {
             if (renderer->Node().Name() == "glove") return renderer->WorldBounds().center;
