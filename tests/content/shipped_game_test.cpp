@@ -39,5 +39,19 @@ TEST_F(ShippedGame, TheLevelsModelHearsEveryEventOfTheLevelManager) {
               "AfterLevelLoaded ");
 }
 
+TEST_F(ShippedGame, AWonLevelPutsTheWholePlayScreenAwayAtOnce) {
+    Start(kBootScene);
+    PlayLoadedLevel();
+    RunFrames();
+    const auto shows = [](std::string_view part) { return At(fmt::format("base/level_screens/{}", part)).IsActive(); };
+    ASSERT_TRUE(shows("play_hud"));
+    ASSERT_TRUE(shows("level_progress"));
+
+    WorldGraphManager::TryCompleteLevel();
+    EXPECT_TRUE(shows("win_menu"));
+    EXPECT_FALSE(shows("play_hud"));
+    EXPECT_FALSE(shows("level_progress")) << "the win menu fades in over what is left of the play screen";
+}
+
 }  // namespace
 }  // namespace engine
