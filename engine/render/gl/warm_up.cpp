@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/render/material/material.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/render/texture/texture.h"
 #include "engine/render/view/instances.h"
@@ -53,6 +54,14 @@ void WarmUp::Draw(ViewDrawer& views, std::span<Renderer* const> renderers, const
             // Things outside the reach of the shadow map are drawn without it.
             if (renderer->ReceivesShadows()) add(look, true, false);
         }
+    }
+    // Pools and spawners make things later that draw with materials already loaded: as renderers, in the shadow map's
+    // reach and out of it, and as particles, meshes or quads seen from both sides. Their textures are painted here.
+    for (const Ref<Material>& material : Material::Living()) {
+        const Surface& look = material->Look();
+        add(look, false, false);
+        add(look, true, false);
+        add(look, false, true);
     }
     // The soft dots of particles that bring no material of their own.
     add(LookOf(InstanceBatch{}), false, true);

@@ -9,9 +9,9 @@ namespace engine {
 class Renderer;
 
 /// A software rasteriser makes its code for a mix of shader and state when that mix is first drawn, which stops the
-/// picture for a tenth of a second or more. This draws every mix that some renderers use and that has not been drawn
-/// yet, once, into a picture of its own that is thrown away, so that the wait falls where it is called: when a scene
-/// has loaded. It remembers the mixes for as long as it lives.
+/// picture for a tenth of a second or more. This draws every mix that some renderers and the living materials use and
+/// that has not been drawn yet, once, into a picture of its own that is thrown away, so that the wait falls where it is
+/// called: when a scene has loaded. It remembers the mixes for as long as it lives.
 class WarmUp {
 public:
     explicit WarmUp(AntiAliasing antiAliasing) : _target(antiAliasing) {}

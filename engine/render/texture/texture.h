@@ -36,6 +36,8 @@ public:
     /// What to draw with. The reference is good for as long as the texture is. An icon is added to it before the next
     /// picture is drawn, so never without a graphics context.
     const Bitmap& Pixels() const;
+    /// Whether `Pixels` has painted it yet.
+    bool IsPainted() const { return _painted; }
 
 private:
     friend class IconPainter;

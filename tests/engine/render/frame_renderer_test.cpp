@@ -373,5 +373,19 @@ icon: {model: toy, fill: 0.75})");
     EXPECT_EQ(icon.Pixel(32, 58).a, 0);
 }
 
+TEST_P(FrameRendererTest, AfterALoadTheTexturesOfAllLivingMaterialsArePaintedAhead) {
+    WriteContent("spark", R"(
+type: Material
+lit: false
+blend: Alpha
+texture: {size: 32, layers: [{shape: Rect, color: [1, 0, 0]}]})");
+    const Texture& texture = *Assets::Load<Material>("spark").Look().texture;
+    Destroy(CreateAsset<Material>());
+    LoadObjects("- {name: camera, position: [0, 0, -5], components: [Camera]}");
+    EXPECT_FALSE(texture.IsPainted());
+    Draw();
+    EXPECT_TRUE(texture.IsPainted());
+}
+
 }  // namespace
 }  // namespace engine
