@@ -38,6 +38,12 @@ public:
     const Bitmap& Pixels() const;
     /// Whether `Pixels` has painted it yet.
     bool IsPainted() const { return _painted; }
+    /// Whether it shows a model, which takes a graphics context to paint.
+    bool HasIcon() const { return _icon.has_value(); }
+    /// Every texture that lives, loaded or made, in the order they came.
+    static std::span<const Ref<Texture>> Living();
+
+    void OnEnable() override;
 
 private:
     friend class IconPainter;
