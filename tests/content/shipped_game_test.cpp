@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/canvas_group.h"
 #include "framework/data_model/members/data_model_event.h"
 #include "framework/scene_flow/world_graph_manager.h"
 #include "tests/support/engine_test.h"
@@ -37,6 +38,26 @@ TEST_F(ShippedGame, TheLevelsModelHearsEveryEventOfTheLevelManager) {
     EXPECT_EQ(trace,
               "BeforeLevelCompletion AfterLevelCompletion BeforeLevelLoaded AfterLevelLoaded BeforeLevelLoaded "
               "AfterLevelLoaded ");
+}
+
+TEST_F(ShippedGame, TheFadeCoversEveryPictureFromTheLastLevelToTheNext) {
+    Start(kBootScene);
+    PlayLoadedLevel();
+    const auto& fade = *Scenes::FindObject("fade")->GetComponent<CanvasGroup>();
+    bool loaded = false;
+    WorldGraphManager::Level->AfterLoad.Subscribe(this, [&loaded](auto&&...) { loaded = true; });
+    for (const auto change : {&WorldGraphManager::TryLoadNextLevel, &WorldGraphManager::TryReloadLevel}) {
+        EXPECT_EQ(fade.Alpha(), 0);
+        loaded = false;
+        change();
+        for (int frames = 0; !loaded; ++frames) {
+            EXPECT_EQ(fade.Alpha(), 1) << "after " << frames << " frames";
+            RunFrames();
+            ASSERT_LT(frames, 100);
+        }
+        EXPECT_EQ(fade.Alpha(), 0);
+        PlayLoadedLevel();
+    }
 }
 
 }  // namespace
