@@ -93,7 +93,9 @@ void LocalMediation::OpenCard(const AdvertInfo& advert) {
     _card->Clicked.Subscribe(this, [this] { Events(_showing->format).Clicked.Raise(*_showing); });
     _card->RewardEarned.Subscribe(this, [this] { Events(_showing->format).RewardReceived.Raise(*_showing); });
     // Without waiting for the next frame's poll, which would show what lies under the card for a frame first.
-    _card->Closed.Subscribe(this, [this] { Guarded([this] { OnCardGone(); }); });
+    _card->Closed.Subscribe(this, [this] {
+        if (_showing) Guarded([this] { OnCardGone(); });
+    });
     _card->Begin(rewarded, rewarded ? settings.rewardSeconds : settings.interstitialSeconds);
 }
 
