@@ -272,7 +272,8 @@ void FrameRenderer::Parts::WarmUpAfterLoad() {
     warmedScenes = std::move(loaded);
     const std::vector<Renderer*> renderers = Scenes::FindComponents<Renderer>(Search::IncludeInactive);
     const CameraStep& step = cameras.front();
-    warmUp.Draw(views, renderers, step.view, lighting, lighting.sun.shadowStrength > 0 ? &step.sunView : nullptr);
+    warmUp.Draw(views, lists, renderers, step.view, lighting,
+                lighting.sun.shadowStrength > 0 ? &step.sunView : nullptr);
 }
 
 void FrameRenderer::Parts::DrawSteps(Vec2i size, const RepeatedSteps::Plan& plan) {

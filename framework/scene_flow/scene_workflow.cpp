@@ -23,8 +23,11 @@ bool SceneWorkflow::TrySetActive() const {
     return true;
 }
 
-Routine SceneWorkflow::Unload() {
-    if (_scene) co_await SceneManager::UnloadSceneAsync(_scene);
+Routine SceneWorkflow::Unload(WorldGraphManager& manager) {
+    if (_scene) {
+        BeforeUnload.Raise(manager, Handle());
+        co_await SceneManager::UnloadSceneAsync(_scene);
+    }
     _handle = nullptr;
     _scene = nullptr;
 }

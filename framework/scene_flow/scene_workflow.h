@@ -15,6 +15,8 @@ using HandleAndSceneEvent = CallbackList<WorldGraphManager&, SceneHandle*, Scene
 /// The load state of one scene role: the level, or its environment.
 class SceneWorkflow {
 public:
+    /// When the scene it holds begins to unload, the first step on the way to another.
+    HandleEvent BeforeUnload;
     HandleEvent BeforeLoad;
     HandleAndSceneEvent AfterLoad;
 
@@ -32,7 +34,7 @@ public:
 private:
     friend class WorldGraphManager;
 
-    Routine Unload();
+    Routine Unload(WorldGraphManager& manager);
 
     bool _loading = false;
     Ref<engine::Scene> _scene;

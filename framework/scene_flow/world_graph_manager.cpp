@@ -93,8 +93,8 @@ Routine WorldGraphManager::Load(Ref<SceneHandle> handle) {
 }
 
 Routine WorldGraphManager::Replace(Ref<SceneHandle> handle) {
-    co_await Level->Unload();
-    co_await Environment->Unload();
+    co_await Level->Unload(*this);
+    co_await Environment->Unload(*this);
     *_currentManager = nullptr;
 
     _references.NextLevelGUID.SetValue(handle->GUID());

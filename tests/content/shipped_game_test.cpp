@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/canvas_group.h"
 #include "framework/data_model/members/data_model_event.h"
 #include "framework/scene_flow/world_graph_manager.h"
 #include "tests/support/engine_test.h"
@@ -37,6 +38,40 @@ TEST_F(ShippedGame, TheLevelsModelHearsEveryEventOfTheLevelManager) {
     EXPECT_EQ(trace,
               "BeforeLevelCompletion AfterLevelCompletion BeforeLevelLoaded AfterLevelLoaded BeforeLevelLoaded "
               "AfterLevelLoaded ");
+}
+
+TEST_F(ShippedGame, AWonLevelPutsTheWholePlayScreenAwayAtOnce) {
+    Start(kBootScene);
+    PlayLoadedLevel();
+    RunFrames();
+    const auto shows = [](std::string_view part) { return At(fmt::format("base/level_screens/{}", part)).IsActive(); };
+    ASSERT_TRUE(shows("play_hud"));
+    ASSERT_TRUE(shows("level_progress"));
+
+    WorldGraphManager::TryCompleteLevel();
+    EXPECT_TRUE(shows("win_menu"));
+    EXPECT_FALSE(shows("play_hud"));
+    EXPECT_FALSE(shows("level_progress")) << "the win menu fades in over what is left of the play screen";
+}
+
+TEST_F(ShippedGame, TheFadeCoversEveryPictureFromTheLastLevelToTheNext) {
+    Start(kBootScene);
+    PlayLoadedLevel();
+    const auto& fade = *Scenes::FindObject("fade")->GetComponent<CanvasGroup>();
+    bool loaded = false;
+    WorldGraphManager::Level->AfterLoad.Subscribe(this, [&loaded](auto&&...) { loaded = true; });
+    for (const auto change : {&WorldGraphManager::TryLoadNextLevel, &WorldGraphManager::TryReloadLevel}) {
+        EXPECT_EQ(fade.Alpha(), 0);
+        loaded = false;
+        change();
+        for (int frames = 0; !loaded; ++frames) {
+            EXPECT_EQ(fade.Alpha(), 1) << "after " << frames << " frames";
+            RunFrames();
+            ASSERT_LT(frames, 100);
+        }
+        EXPECT_EQ(fade.Alpha(), 0);
+        PlayLoadedLevel();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 const RegisterTypes<Material> kTypes;
+RunScoped<std::vector<Ref<Material>>> sLiving;
 
 }  // namespace
 
@@ -25,6 +26,15 @@ void Material::Describe(TypeBuilder<Material>& type) {
     type.InnerField<&Material::_look, &Surface::lit>("lit");
     type.InnerField<&Material::_look, &Surface::blend>("blend");
     type.InnerField<&Material::_look, &Surface::twoSided>("twoSided");
+}
+
+void Material::OnEnable() {
+    sLiving->emplace_back(this);
+}
+
+std::span<const Ref<Material>> Material::Living() {
+    std::erase_if(*sLiving, [](const Ref<Material>& material) { return !material; });
+    return *sLiving;
 }
 
 Material& Material::Default() {

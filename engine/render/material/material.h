@@ -14,6 +14,10 @@ public:
     static Material& Default();
     /// The material for a slot. Slots beyond the list use its last, and none stands for the default.
     static Material& ForSlot(std::span<const Ref<Material>> materials, size_t slot);
+    /// Every material that lives, loaded or made, in the order they came: what things yet to be made will draw with.
+    static std::span<const Ref<Material>> Living();
+
+    void OnEnable() override;
 
     const Surface& Look() const { return _look; }
     void SetLook(const Surface& look) { _look = look; }

@@ -12,6 +12,8 @@ const RegisterTypes<Texture> kTypes;
 /// What every OpenGL ES 3.0 context can hold.
 constexpr int kMaxSide = 2048;
 
+RunScoped<std::vector<Ref<Texture>>> sLiving;
+
 }  // namespace
 
 void IconSubject::Describe(TypeBuilder<IconSubject>& type) {
@@ -40,6 +42,15 @@ void Texture::SetLayers(Vec2i size, std::vector<TextureLayer> layers) {
     _size = glm::clamp(size, 1, kMaxSide);
     _layers = std::move(layers);
     _painted = false;
+}
+
+void Texture::OnEnable() {
+    sLiving->emplace_back(this);
+}
+
+std::span<const Ref<Texture>> Texture::Living() {
+    std::erase_if(*sLiving, [](const Ref<Texture>& texture) { return !texture; });
+    return *sLiving;
 }
 
 const Bitmap& Texture::Pixels() const {

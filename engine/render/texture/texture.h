@@ -36,6 +36,14 @@ public:
     /// What to draw with. The reference is good for as long as the texture is. An icon is added to it before the next
     /// picture is drawn, so never without a graphics context.
     const Bitmap& Pixels() const;
+    /// Whether `Pixels` has painted it yet.
+    bool IsPainted() const { return _painted; }
+    /// Whether it shows a model, which takes a graphics context to paint.
+    bool HasIcon() const { return _icon.has_value(); }
+    /// Every texture that lives, loaded or made, in the order they came.
+    static std::span<const Ref<Texture>> Living();
+
+    void OnEnable() override;
 
 private:
     friend class IconPainter;

@@ -1,5 +1,7 @@
 #include "engine/services/adverts/advert_card.h"
 
+#include <utility>
+
 #include "engine/scene/destroy.h"
 #include "engine/scene/time.h"
 
@@ -27,9 +29,11 @@ void AdvertCard::Begin(bool rewarded, float seconds) {
 }
 
 void AdvertCard::Close() {
+    if (std::exchange(_closed, true)) return;
     // Stops the clock, so that this last frame cannot pay.
     SetEnabled(false);
     Destroy(Node());
+    Closed.Raise();
 }
 
 void AdvertCard::OnFrame() {

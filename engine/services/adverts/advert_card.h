@@ -13,6 +13,8 @@ public:
 
     CallbackList<> Clicked;
     CallbackList<> RewardEarned;
+    /// Once, when `Close` is first called, so that the game is back in the frame that no longer draws the card.
+    CallbackList<> Closed;
 
     /// An interstitial can be closed only after `seconds`. A rewarded card can be closed at once, and pays then.
     void Begin(bool rewarded, float seconds);
@@ -34,6 +36,7 @@ private:
     Ref<Label> _countdown;
 
     bool _rewarded = false;
+    bool _closed = false;
     float _seconds = 0;
     float _secondsLeft = 0;
 };

@@ -92,6 +92,10 @@ void LocalMediation::OpenCard(const AdvertInfo& advert) {
     _card = InstantiateLasting(*settings.cards[_shownCount++ % settings.cards.size()]);
     _card->Clicked.Subscribe(this, [this] { Events(_showing->format).Clicked.Raise(*_showing); });
     _card->RewardEarned.Subscribe(this, [this] { Events(_showing->format).RewardReceived.Raise(*_showing); });
+    // Without waiting for the next frame's poll, which would show what lies under the card for a frame first.
+    _card->Closed.Subscribe(this, [this] {
+        if (_showing) Guarded([this] { OnCardGone(); });
+    });
     _card->Begin(rewarded, rewarded ? settings.rewardSeconds : settings.interstitialSeconds);
 }
 

@@ -79,7 +79,8 @@ private:
     CallbackList<> _started;
     std::array<Unit, 3> _units{{{AdvertFormat::Interstitial}, {AdvertFormat::Rewarded}, {AdvertFormat::Banner}}};
 
-    /// The full-screen advert that is open. It counts as hidden once its card is gone, however that came about.
+    /// The full-screen advert that is open. It counts as hidden as its card closes, or once the card is gone however
+    /// that came about.
     std::optional<AdvertInfo> _showing;
     Ref<AdvertCard> _card;
     size_t _shownCount = 0;

@@ -100,7 +100,7 @@ void ProgressBarApplicator::Unsubscribe() {
 }
 
 void ProgressBarApplicator::UpdateTarget() {
-    if (_value.HasReference()) SetProgress(InverseLerp(_minValue, _maxValue, _value), false);
+    if (_value.HasReference()) SetProgress(InverseLerp(_minValue, _maxValue, _value), Appearing());
 }
 
 void ProgressBarApplicator::Show() {

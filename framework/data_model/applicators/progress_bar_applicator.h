@@ -6,7 +6,7 @@
 namespace framework {
 
 /// Eases a slider or an image's fill to where a model's value lies between a minimum and a maximum, and may tint a
-/// graphic by it. Without a `_value`, code drives it through `SetProgress`.
+/// graphic by it. It appears at the value without easing. Without a `_value`, code drives it through `SetProgress`.
 class ProgressBarApplicator : public DataModelApplicator {
 public:
     enum class Mode { Slider, ImageFill };

@@ -115,8 +115,9 @@ void TextApplicator::Unsubscribe() {
 }
 
 void TextApplicator::SendValues() {
+    const bool immediate = Appearing();
     for (int index = 0; const Entry& entry : _textParts) {
-        if (entry.property.HasReference()) _dynamicText->SetBlockValue(index, entry.property.ObjectValue(), false);
+        if (entry.property.HasReference()) _dynamicText->SetBlockValue(index, entry.property.ObjectValue(), immediate);
         ++index;
     }
     _dynamicText->Update();

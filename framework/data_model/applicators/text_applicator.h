@@ -25,7 +25,8 @@ public:
         Property<> property;
         /// Empty for the whole text.
         std::string wildcard;
-        /// These two count when the member is a number.
+        /// These two count when the member is a number. A smooth one eases to each change, but not to what the
+        /// member holds when the view appears.
         bool smooth = false;
         int maxDigitsAfterPoint = 0;
     };

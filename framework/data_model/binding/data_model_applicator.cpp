@@ -2,7 +2,6 @@
 
 #include "engine/base/math/scalar.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/time.h"
 
 namespace framework {
 
@@ -22,6 +21,11 @@ float DataModelApplicator::LerpSettings::FrameTime() const {
 
 void DataModelApplicator::Describe(TypeBuilder<DataModelApplicator>& type) {
     type.ExecutionOrder(-200);
+}
+
+void DataModelApplicator::OnEnable() {
+    _enabledInFrame = Time::FrameCount();
+    RefreshBinder();
 }
 
 void DataModelApplicator::RefreshBinder() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/time.h"
 #include "framework/data_model/binding/data_model_binder.h"
 
 namespace framework {
@@ -34,13 +35,17 @@ public:
 
     /// Looks for the nearest binder, on this object or above.
     void RefreshBinder();
+    /// Whether the view was enabled in this frame. Nothing of it has been drawn yet, so what its members hold now is
+    /// shown at once: only what changes while it is seen eases.
+    bool Appearing() const { return Time::FrameCount() == _enabledInFrame; }
 
-    void OnEnable() override { RefreshBinder(); }
+    void OnEnable() override;
     void OnDisable() override { RefreshBinder(); }
     void OnParentChanged() override { RefreshBinder(); }
 
 private:
     Ref<DataModelBinder> _binder;
+    int64_t _enabledInFrame = -1;
 };
 
 }  // namespace framework

@@ -25,12 +25,15 @@ void FadeScreen::Hide() {
 }
 
 void FadeScreen::OnEnable() {
+    // From the unloading of the last level on, or the frames until the next one begins to load show an empty world.
+    WorldGraphManager::Level->BeforeUnload.Subscribe(this, [this](auto&&...) { Show(); });
     WorldGraphManager::Level->BeforeLoad.Subscribe(this, [this](auto&&...) { Show(); });
     WorldGraphManager::Level->AfterLoad.Subscribe(this, [this](auto&&...) { Hide(); });
     Show();
 }
 
 void FadeScreen::OnDisable() {
+    WorldGraphManager::Level->BeforeUnload.UnsubscribeAll(this);
     WorldGraphManager::Level->BeforeLoad.UnsubscribeAll(this);
     WorldGraphManager::Level->AfterLoad.UnsubscribeAll(this);
 }

@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// Covers the screen from when it is enabled, or a level begins to load, until a level has loaded. Each switch lands on
-/// the end of its tween at once.
+/// Covers the screen from when it is enabled, or a level begins to unload or load, until a level has loaded. Each
+/// switch lands on the end of its tween at once.
 class FadeScreen : public Component {
 public:
     static void Describe(TypeBuilder<FadeScreen>& type);

@@ -373,5 +373,28 @@ icon: {model: toy, fill: 0.75})");
     EXPECT_EQ(icon.Pixel(32, 58).a, 0);
 }
 
+TEST_P(FrameRendererTest, AfterALoadLivingTexturesArePaintedAheadButIconsWaitUntilSeen) {
+    WriteContent("spark", R"(
+type: Material
+lit: false
+blend: Alpha
+texture: {size: 32, layers: [{shape: Rect, color: [1, 0, 0]}]})");
+    WriteContent("mark", "{type: Texture, size: 48, layers: [{shape: Circle, color: [0, 0, 1]}]}");
+    WriteContent("toy", "components: [{MeshRenderer: {pieces: [{shape: Sphere}]}}]");
+    WriteContent("icon", "{type: Texture, size: 16, icon: {model: toy}}");
+    const Texture& ofMaterial = *Assets::Load<Material>("spark").Look().texture;
+    const Texture& alone = Assets::Load<Texture>("mark");
+    const Texture& icon = Assets::Load<Texture>("icon");
+    Destroy(CreateAsset<Material>());
+    Destroy(CreateAsset<Texture>());
+    LoadObjects("- {name: camera, position: [0, 0, -5], components: [Camera]}");
+    EXPECT_FALSE(ofMaterial.IsPainted());
+    EXPECT_FALSE(alone.IsPainted());
+    Draw();
+    EXPECT_TRUE(ofMaterial.IsPainted());
+    EXPECT_TRUE(alone.IsPainted());
+    EXPECT_FALSE(icon.IsPainted());
+}
+
 }  // namespace
 }  // namespace engine

@@ -52,6 +52,7 @@ TEST_F(ApplicatorTest, EachValueLandsAtItsOwnWildcard) {
 TEST_F(ApplicatorTest, ANumberEasesInRealTime) {
     TextApplicator& view = LoadText("$#", "{property: models/sample#Money, wildcard: '#', smooth: true}");
     view.SetValue(0);
+    RunFrames();
     Time::SetScale(0);
     Member<IntProperty>("Money").SetValue(100);
     EXPECT_EQ(view.Text(), "$0");
@@ -65,6 +66,32 @@ TEST_F(ApplicatorTest, ANumberEasesInRealTime) {
     Member<IntProperty>("Money").SetValue(7);
     view.SetValue(5);
     EXPECT_EQ(view.Text(), "$5");
+}
+
+TEST_F(ApplicatorTest, ASmoothNumberAppearsAtItsValueAndEasesOnlyWhileSeen) {
+    Member<IntProperty>("Money").SetValue(250);
+    TextApplicator& view = LoadText("$#", "{property: models/sample#Money, wildcard: '#', smooth: true}");
+    EXPECT_EQ(view.Text(), "$250");
+    Member<IntProperty>("Money").SetValue(300);
+    EXPECT_EQ(view.Text(), "$300");
+
+    RunFrames();
+    Member<IntProperty>("Money").SetValue(400);
+    EXPECT_EQ(view.Text(), "$300");
+    RunSeconds(0.6f);
+    EXPECT_EQ(view.Text(), "$400");
+
+    view.SetEnabled(false);
+    Member<IntProperty>("Money").SetValue(900);
+    RunFrames();
+    view.SetEnabled(true);
+    EXPECT_EQ(view.Text(), "$900");
+    // What code asks to ease still eases, even as the view appears.
+    view.SetEnabled(false);
+    view.SetEnabled(true);
+    view.SetValue(0, 100, false);
+    RunFrames(1, 0.1f);
+    EXPECT_EQ(view.Text(), "$740");
 }
 
 TEST_F(ApplicatorTest, AnEntryWithoutWildcardOrMemberShowsWhatCodeSets) {
@@ -106,6 +133,23 @@ TEST_F(ApplicatorTest, ABarJumpsWhenEnabledAndThenEasesWithItsBoundModel) {
     RunSeconds(0.6f);
     EXPECT_EQ(image.FillAmount(), 0);
     EXPECT_THAT(image.GetColor(), IsNear(Color{1, 0, 0, 1}));
+}
+
+TEST_F(ApplicatorTest, ABarFollowsAChangeInTheFrameItAppearsAtOnce) {
+    Member<FloatProperty>("Health").SetValue(200);
+    LoadObjects(
+        "- {name: bar, components: [Image, {ProgressBarApplicator: {_mode: ImageFill, "
+        "_value: models/sample#Health, _maxValue: models/sample#MaxHealth}}]}");
+    const Image& image = At<Image>("bar");
+    EXPECT_EQ(image.FillAmount(), 1);
+    // As a level that is being loaded sets its progress back.
+    Member<FloatProperty>("Health").SetValue(0);
+    EXPECT_EQ(image.FillAmount(), 0);
+
+    RunFrames();
+    Member<FloatProperty>("Health").SetValue(100);
+    RunFrames(1, 0.1f);
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0.1f);
 }
 
 TEST_F(ApplicatorTest, ASliderWithoutSmoothingShowsEachValueAtOnce) {

@@ -84,8 +84,11 @@ TEST_F(FailMenuTest, AReviveBetweenSectionsBringsThePlayerBackWithoutFailing) {
     ShowFailMenu();
     Tap("revive");
     RunSeconds(3.1f);
-    Tap("advert_close");
+    // The frame that no longer draws the card draws the player back, and not the offer once more.
+    finger.Tap(TapPointOf("advert_close"));
     EXPECT_FALSE(ThePlayer().Dead());
+    EXPECT_FALSE(At("screen/fail_menu").IsActive());
+    RunFrames(2);
     EXPECT_FALSE(At("screen/fail_menu").IsActive());
     EXPECT_EQ(rejections, 0);
 }

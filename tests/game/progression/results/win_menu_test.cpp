@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/time.h"
+#include "engine/ui/graphics/label.h"
 #include "framework/data_model/members/member_types.h"
 #include "framework/data_model/menus/menu.h"
 #include "game/progression/items/saves/inventory_save.h"
@@ -95,6 +96,15 @@ TEST_F(WinMenuTest, TheAdvertMultipliesTheLevelsMoneyOnceAndTruncates) {
     Tap("advert_close");
     EXPECT_EQ(LevelMoney().Value(), std::numeric_limits<int>::max());
     EXPECT_EQ(AllMoney().Value(), std::numeric_limits<int>::max());
+}
+
+TEST_F(WinMenuTest, TheLevelsMoneyCountsUpFromNothingAsTheMenuOpens) {
+    LevelMoney().SetValue(100);
+    ShowWinMenu(3);
+    const Label& earned = At<Label>("screen/win_menu/top/earned/amount");
+    EXPECT_THAT(earned.Text(), testing::Not(testing::EndsWith("+100")));
+    RunSeconds(0.6f);
+    EXPECT_THAT(earned.Text(), testing::EndsWith("+100"));
 }
 
 TEST_F(WinMenuTest, NoThanksCanBePressedOnlyOnceItsTimeHasPassed) {
