@@ -75,13 +75,14 @@ void WarmUp::Draw(ViewDrawer& views, ListDrawer& lists, std::span<Renderer* cons
     }
     // The soft dots of particles that bring no material of their own.
     add(LookOf(InstanceBatch{}), false, true);
-    // Overlays show textures as pictures with square or round corners. A texture is painted here, not when first seen.
+    // Overlays show textures as plain pictures; a mix costs the first picture tens of milliseconds, so the rarer round
+    // corners are left until seen. A texture is painted here, not when first seen.
     _overlays.Clear();
     for (const Ref<Texture>& texture : Texture::Living()) {
         if (texture->HasIcon()) continue;
         const Bitmap& pixels = texture->Pixels();
-        for (const DrawStyle style : {DrawStyle::Plain, DrawStyle::RoundedRect}) {
-            if (_warmed.insert(MixOf(style, pixels)).second) _overlays.AddRect({style, &pixels}, {0, 0, 1, 1}, {});
+        if (_warmed.insert(MixOf(DrawStyle::Plain, pixels)).second) {
+            _overlays.AddRect({DrawStyle::Plain, &pixels}, {0, 0, 1, 1}, {});
         }
     }
     if (draws.empty() && _overlays.IsEmpty()) return;
